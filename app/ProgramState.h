@@ -1,0 +1,28 @@
+#pragma once
+// The program's shared state, owned by one object: play settings, the melam model, the
+// frequency table, the compiler's carried values, the BlockTable and the play preparation state.
+#include "notation/BlockTable.h"
+#include "notation/CompilerState.h"
+#include "notation/PlayPreparation.h"
+#include "raga/FrequencyTable.h"
+#include "raga/MelamModel.h"
+#include "sound/PlaySettings.h"
+
+namespace swarodi {
+
+struct ProgramState {
+  PlaySettings settings;
+  MelamState melam;
+  FrequencyTable frequencies;
+  CompilerState compiler;
+  BlockTable table;
+  PlayPreparationState play;
+
+  ProgramState() { buildNaturalScale(frequencies); }
+
+  // The instrument and sruthi menu choices as a user would make them.
+  void chooseInstrument(int instrumentCode);
+  void chooseSruthi(int sruthiIndex);
+};
+
+}  // namespace swarodi

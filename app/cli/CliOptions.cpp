@@ -1,0 +1,116 @@
+#include "app/cli/CliOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+namespace swarodi::cli {
+
+const std::vector<std::string> kCompileOptionNames{"--tempo", "--melam", "--instrument", "--sruthi", "--scale"};
+
+int failUsage(const std::string& message) {
+  std::cerr << "swarodi-cli: " << message << "\n";
+  return 2;
+}
+
+std::optional<CliArguments> parseArguments(int argc, char** argv, int first, const std::vector<std::string>& valued) {
+  CliArguments parsed;
+  bool haveFile = false;
+  for (int i = first; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word.size() > 2 && word.rfind("--", 0) == 0) {
+      const size_t equals = word.find('=');
+      const std::string name = word.substr(0, equals);
+      if (std::find(valued.begin(), valued.end(), name) != valued.end()) {
+        if (equals != std::string::npos) {
+          parsed.options[name] = word.substr(equals + 1);
+        } else if (i + 1 < argc) {
+          parsed.options[name] = argv[++i];
+        } else {
+          failUsage(name + " needs a value");
+          return std::nullopt;
+        }
+      } else {
+        parsed.flags.push_back(word);
+      }
+    } else if (!haveFile) {
+      parsed.file = word;
+      haveFile = true;
+    } else {
+      failUsage("unexpected argument '" + word + "'");
+      return std::nullopt;
+    }
+  }
+  if (!haveFile) {
+    failUsage("no FILE given (use - for standard input)");
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+std::optional<std::string> readInput(const std::string& file) {
+  if (file == "-") {
+    std::ostringstream bytes;
+    bytes << std::cin.rdbuf();
+    return bytes.str();
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::cerr << "swarodi-cli: cannot read " << file << "\n";
+    return std::nullopt;
+  }
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+namespace {
+std::optional<int> integerOption(const CliArguments& arguments, const std::string& name, int low, int high,
+                                 std::optional<int> fallback) {
+  const auto found = arguments.options.find(name);
+  if (found == arguments.options.end()) return fallback;
+  int value = 0;
+  const std::string& text = found->second;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) {
+    failUsage(name + " must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+    return std::nullopt;
+  }
+  return value;
+}
+}  // namespace
+
+bool applyCompileOptions(const CliArguments& arguments, ProgramState& program, PlayChoices& choices) {
+  if (const auto tempo = arguments.options.find("--tempo"); tempo != arguments.options.end())
+    choices.tempo = tempo->second;
+
+  const auto melam = integerOption(arguments, "--melam", 1, 72, 29);
+  const auto instrument = integerOption(arguments, "--instrument", 0, 4, 3);
+  const auto sruthi = integerOption(arguments, "--sruthi", kMinSruthiIndex, kMaxSruthiIndex, 4);
+  if (!melam || !instrument || !sruthi) return false;
+  if (*instrument == 2) {
+    failUsage("--instrument must be 0, 1, 3 or 4");
+    return false;
+  }
+  Scale scale = Scale::Natural;
+  if (const auto found = arguments.options.find("--scale"); found != arguments.options.end()) {
+    if (found->second == "tempered")
+      scale = Scale::Tempered;
+    else if (found->second != "natural") {
+      failUsage("--scale must be natural or tempered");
+      return false;
+    }
+  }
+  choices.melam = *melam;
+  buildScale(program.frequencies, scale);
+  program.settings.instrumentCode = *instrument;
+  program.settings.menuInstrumentCode = static_cast<int16_t>(*instrument);
+  program.chooseSruthi(*sruthi);
+  program.melam.melamNumber = static_cast<int16_t>(*melam);
+  setMelamCodeFromNumber(program.melam, *melam);
+  variantsFromCode(program.melam.MelamCode, program.melam.SwaraVariants);
+  return true;
+}
+
+}  // namespace swarodi::cli

@@ -1,0 +1,36 @@
+#pragma once
+// Command-line options shared by the commands, and reading the notation text they work on.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ProgramState.h"
+
+namespace swarodi::cli {
+
+struct CliArguments {
+  std::string file;                            // "-" is standard input
+  std::map<std::string, std::string> options;  // "--tempo" -> "40"
+  std::vector<std::string> flags;              // options given without a value
+};
+
+// Options that take a value are named in `valued`; returns nothing (and prints why) on a bad line.
+std::optional<CliArguments> parseArguments(int argc, char** argv, int first, const std::vector<std::string>& valued);
+
+// The file's bytes, or nothing (and a message on standard error) when it cannot be read.
+std::optional<std::string> readInput(const std::string& file);
+
+// The compile options: --tempo, --melam, --instrument, --sruthi, --scale. Applies them to a
+// freshly started program the way the menus and the panel would; false (with a message) when bad.
+struct PlayChoices {
+  std::string tempo = "32";
+  int melam = 29;
+};
+bool applyCompileOptions(const CliArguments& arguments, ProgramState& program, PlayChoices& choices);
+
+extern const std::vector<std::string> kCompileOptionNames;
+
+int failUsage(const std::string& message);
+
+}  // namespace swarodi::cli

@@ -1,0 +1,8 @@
+#pragma once
+// One function per swarodi-cli command; each takes the whole command line.
+namespace swarodi::cli {
+
+int runCompile(int argc, char** argv);
+int runCount(int argc, char** argv);
+
+}  // namespace swarodi::cli

@@ -1,0 +1,32 @@
+// swarodi-cli count [--tempo TEXT] FILE: the Note Count button on the whole text.
+#include <iostream>
+
+#include "app/cli/Commands.h"
+#include "app/cli/CliOptions.h"
+#include "app/cli/Json.h"
+#include "common/NumericText.h"
+#include "notation/NoteCount.h"
+
+namespace swarodi::cli {
+
+int runCount(int argc, char** argv) {
+  const auto arguments = parseArguments(argc, argv, 2, {"--tempo"});
+  if (!arguments) return 2;
+  const auto text = readInput(arguments->file);
+  if (!text) return 1;
+  const auto tempo = arguments->options.find("--tempo");
+  const std::string tempoText = tempo == arguments->options.end() ? "32" : tempo->second;
+  const auto documentTempo = clampToInt16(roundHalfEven(numericValue(tempoText)));
+
+  JsonObject report;
+  if (text->empty()) {
+    report.text("label", "").raw("playDuration", "0");
+  } else {
+    const NoteCountResult counted = countNotes(*text, documentTempo);
+    report.text("label", counted.label).raw("playDuration", jsonNumber(counted.playDuration));
+  }
+  std::cout << report.str() << "\n";
+  return 0;
+}
+
+}  // namespace swarodi::cli

@@ -1,0 +1,10 @@
+# The Qt-free core: every source at the top of the subsystem folders (widget code lives in ui/).
+set(SWARODI_CORE_FOLDERS common notation raga sound sound/synth documents thaalam editing app)
+set(SWARODI_CORE_SOURCES)
+foreach(folder ${SWARODI_CORE_FOLDERS})
+  file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  list(APPEND SWARODI_CORE_SOURCES ${folder_sources})
+endforeach()
+
+add_library(swarodi_core STATIC ${SWARODI_CORE_SOURCES})
+target_include_directories(swarodi_core PUBLIC ${CMAKE_SOURCE_DIR})

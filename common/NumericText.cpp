@@ -1,0 +1,78 @@
+#include "common/NumericText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace swarodi {
+
+namespace {
+bool isSkippedBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; }
+}  // namespace
+
+double numericValue(std::string_view text) {
+  std::string number;
+  size_t i = 0;
+  auto skip = [&] {
+    while (i < text.size() && isSkippedBlank(text[i])) ++i;
+  };
+  skip();
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
+  bool digits = false;
+  bool point = false;
+  for (skip(); i < text.size(); skip()) {
+    const char ch = text[i];
+    if (ch >= '0' && ch <= '9') {
+      number += ch;
+      digits = true;
+    } else if (ch == '.' && !point) {
+      number += ch;
+      point = true;
+    } else {
+      break;
+    }
+    ++i;
+  }
+  if (!digits) return 0.0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+    std::string exponent = "e";
+    size_t j = i + 1;
+    if (j < text.size() && (text[j] == '-' || text[j] == '+')) exponent += text[j++];
+    bool expDigits = false;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9' && exponent.size() < 8) {
+      exponent += text[j++];
+      expDigits = true;
+    }
+    if (expDigits) number += exponent;
+  }
+  const double value = std::strtod(number.c_str(), nullptr);
+  return std::isfinite(value) ? value : 0.0;
+}
+
+int64_t roundHalfEven(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 9.2e18) return std::numeric_limits<int64_t>::max();
+  if (value <= -9.2e18) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(std::nearbyint(value));
+}
+
+int16_t clampToInt16(int64_t value) {
+  if (value > INT16_MAX) return INT16_MAX;
+  if (value < INT16_MIN) return INT16_MIN;
+  return static_cast<int16_t>(value);
+}
+
+std::string plainNumber(int64_t value) { return std::to_string(value); }
+
+std::string withLeadingBlank(int64_t value) {
+  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+std::string withLeadingBlank(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.7g", value);
+  std::string shown = text;
+  return value < 0 ? shown : " " + shown;
+}
+
+}  // namespace swarodi

@@ -1,0 +1,58 @@
+#pragma once
+// Turns one phrase (cut out by the compile pass) into the words of one BlockTable entry: a note
+// phrase with pitch, steady part and glide of up to 20 notes plus a tone word, or a rest.
+// Nothing is allocated per phrase: the note arrays and the text buffer are reused.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "notation/CompilerState.h"
+#include "raga/FrequencyTable.h"
+#include "raga/MelamModel.h"
+#include "sound/PlaySettings.h"
+
+namespace swarodi {
+
+constexpr int kMaxPhraseNotes = 20;
+constexpr int kPhraseBufferWords = 101;
+using PhraseBuffer = std::array<int32_t, kPhraseBufferWords>;
+
+struct PhraseResult {
+  int count = 0;         // notes, 1 for a rest or an empty phrase, -1 for more than 20 notes
+  int32_t duration = 0;  // 1/1600 s; may exceed the 16-bit range, which the caller refuses
+  int wordCount = 0;     // words of the entry the caller copies (the last note's glide excluded)
+};
+
+// Copies the text without comments (nested), blanks, CR, LF and tabs, and appends "-".
+void cleanPhraseText(std::string_view text, std::string& out);
+
+// Length of the gliding start an approach mark gives a note of steady duration s.
+int16_t approachGlideLength(int32_t steady);
+
+class PhraseCompiler {
+ public:
+  PhraseCompiler(CompilerState& state, const MelamState& melam, const FrequencyTable& frequencies,
+                 const PlaySettings& settings);
+
+  PhraseResult compile(std::string_view phrase, PhraseBuffer& buffer);
+
+ private:
+  struct Scan;
+  bool tryNote(Scan& scan, size_t& j);
+  int32_t rescaled(int32_t tableValue) const;
+  int32_t unit() const;
+  PhraseResult finishNotes(Scan& scan, PhraseBuffer& buffer);
+
+  CompilerState& state_;
+  const MelamState& melam_;
+  const FrequencyTable& frequencies_;
+  const PlaySettings& settings_;
+  std::string text_;
+  // One spare entry beyond the 21 notes: an approach glide copies the note one place on.
+  std::array<int32_t, kMaxPhraseNotes + 3> notePitch_{};
+  std::array<int32_t, kMaxPhraseNotes + 3> noteSteady_{};
+  std::array<int32_t, kMaxPhraseNotes + 3> noteGlide_{};
+};
+
+}  // namespace swarodi

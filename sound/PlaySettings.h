@@ -1,0 +1,82 @@
+#pragma once
+// What a play or an export sounds like: instrument, sruthi, the two pitch numbers that transpose
+// every note, echo and thaalam values, with the values they hold before any settings are read.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace swarodi {
+
+constexpr int32_t kSampleRate = 11025;
+constexpr int kMinSruthiIndex = -2;
+constexpr int kMaxSruthiIndex = 10;
+constexpr int kBeatPatternCapacity = 32;  // the longest cycle has 29 codes
+
+struct InstrumentEntry {
+  const char* toneTableFile;
+  const char* defaultSruthiFile;
+  int32_t pitchReferenceBase;
+};
+
+struct SruthiEntry {
+  const char* file;
+  int16_t pitch;  // tenths of a hertz
+};
+
+// Indexed by instrumentCode 0..4.
+const InstrumentEntry& instrumentEntry(int instrumentCode);
+// Indexed by sruthiIndex -2..10.
+const SruthiEntry& sruthiEntry(int sruthiIndex);
+bool isValidInstrumentCode(int instrumentCode);
+
+struct PlaySettings {
+  int32_t sampleRate = kSampleRate;
+  int32_t instrumentCode = 0;
+  int16_t menuInstrumentCode = 0;
+  int16_t sruthiIndex = 2;
+  int32_t sruthiVolume = 0;
+  std::string sruthiFile;
+  int16_t sruthiPitch = 0;
+  int16_t pitchReference = 0;
+  float fineTuneRatio = 1.0f;
+  int16_t fineTuneSruthi = 0;
+  int16_t fineTuneCents = 0;  // the fine-adjustment position the label shows
+  float tempSruthiRatio = 0.0f;
+  int32_t echoCount = 4;
+  std::array<int16_t, 5> echoDelays{827, 827, 827, 827, 827};
+  std::array<float, 5> echoStrengths{0.25f, 0.16f, 0.10f, 0.05f, 0.03f};
+  int32_t synthOption = 2;
+  int16_t savingWav = 0;
+  int16_t thaalamMode = 0;  // 0 none, 1 manual, 2 auto
+  int16_t thaalamIndex = 4;
+  int16_t laghuCount = 4;
+  int16_t notesPerAksharam = 4;
+  std::array<int32_t, kBeatPatternCapacity> beatPattern{1, 2, 2, 2, 1, 2, 1, 2};
+  int16_t beatCount = 8;
+  int16_t beatCycleLength = 8;
+  float samplesPerAksharam = 14112.0f;
+  std::string beatSoundFile = "talsnd10.wav";
+  std::array<int32_t, 4> beatSoundOffsets{0, 18044, 18044, 44};
+  std::array<int32_t, 4> beatSoundLengths{0, 1300, 200, 100};
+  std::array<int32_t, 4> beatVolumes{0, 6, 3, 0};
+  int16_t beatInstrumentIndex = 0;  // 0 Bell, 1 Wood, 2 Drum
+  int16_t beatPitchIndex = 0;
+  int16_t beatInstrumentOffset = 0;
+  int16_t beatPitchOffset = 0;
+  std::string beatProgram = "72";
+  std::string beatNote;
+};
+
+// Sets sruthiPitch and pitchReference for sruthi s and instrument c; returns the text of lblTemp.
+std::string setPitchReference(PlaySettings& settings, int sruthiIndex, int instrumentCode);
+
+// beatNote from the sruthi and the beat offsets, capped at 0x72.
+void applyBeatNoteRule(PlaySettings& settings);
+
+// Entries 1 and 2 of beatSoundOffsets follow the sruthi: 6000 x sruthiIndex + 6044.
+void applySruthiBeatOffsets(PlaySettings& settings);
+
+// Samples from one beat code to the next for a tempo text and a nadai.
+float samplesPerAksharamFor(const std::string& tempoText, int notesPerAksharam, int32_t sampleRate = kSampleRate);
+
+}  // namespace swarodi

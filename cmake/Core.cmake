@@ -8,3 +8,4 @@ endforeach()
 
 add_library(swarodi_core STATIC ${SWARODI_CORE_SOURCES})
 target_include_directories(swarodi_core PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_definitions(swarodi_core PRIVATE SWARODI_BUILD_DATA_DIR="${SWARODI_DATA_DIR}")

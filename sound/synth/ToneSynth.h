@@ -1,0 +1,42 @@
+#pragma once
+// The synthesizer: prepares an instrument with its tone table and a drone, then renders blocks
+// of the BlockTable into 16-bit mono samples. Consecutive blocks form one continuous piece;
+// restartFlag restarts only the beat cycle, and loadtonetab16 begins a new piece.
+#include <cstdint>
+#include <span>
+
+namespace swarodi {
+
+constexpr int32_t kRenderCapacityBytes = 200000;  // 100000 samples, about 9.07 s
+constexpr int32_t kSruthiBufferBytes = 90000;
+constexpr int32_t kBeatBufferBytes = 10000;
+
+class ToneSynth {
+ public:
+  ToneSynth();
+  ~ToneSynth();
+  ToneSynth(const ToneSynth&) = delete;
+  ToneSynth& operator=(const ToneSynth&) = delete;
+
+  // File names are resolved against the program data folder unless absolute. 0 = ready; any
+  // other value is an error code the caller reports. A sruthi file that is missing or not a
+  // WAV gives a silent drone; a missing or corrupt tone table is an error.
+  int32_t loadtonetab16(const char* toneTableFile, const char* sruthiFile, int16_t* sruthiBuffer,
+                        int32_t instrumentCode, int32_t reserved);
+
+  // blockWords runs from the block's first word (past any mark word) to the table's end; the
+  // block is read up to its 149. Returns the samples written (at most outputCapacity / 2), or a
+  // negative code: the table's end words, or a malformed block.
+  int32_t synblock16(std::span<const int32_t> blockWords, int16_t* outputBuffer, int32_t outputCapacity,
+                     int16_t* sruthiBuffer, uint8_t* beatBuffer, int32_t sampleRate, int32_t instrumentCode,
+                     int32_t sruthiLevel, int32_t echoCount, const int16_t* echoDelays, const float* echoStrengths,
+                     int32_t beatCount, float samplesPerAksharam, const int32_t* beatPattern, const char* beatSoundFile,
+                     const int32_t* beatSoundOffsets, const int32_t* beatSoundLengths, const int32_t* beatVolumes,
+                     int32_t synthOption, int32_t restartFlag, int32_t reserved);
+
+ private:
+  struct Engine;
+  Engine* engine_;
+};
+
+}  // namespace swarodi

@@ -113,4 +113,18 @@ bool applyCompileOptions(const CliArguments& arguments, ProgramState& program, P
   return true;
 }
 
+std::optional<std::string> loadPlayInput(const CliArguments& arguments, ProgramState& program, PlayChoices& choices,
+                                         int& exitCode) {
+  auto text = readInput(arguments.file);
+  if (!text) {
+    exitCode = 1;
+    return std::nullopt;
+  }
+  if (!applyCompileOptions(arguments, program, choices)) {
+    exitCode = 2;
+    return std::nullopt;
+  }
+  return text;
+}
+
 }  // namespace swarodi::cli

@@ -31,6 +31,11 @@ bool applyCompileOptions(const CliArguments& arguments, ProgramState& program, P
 
 extern const std::vector<std::string> kCompileOptionNames;
 
+// The one way every command gets its play text: reads FILE and applies the compile options to
+// a freshly started program. Nothing (with exitCode set and a message printed) on failure.
+std::optional<std::string> loadPlayInput(const CliArguments& arguments, ProgramState& program, PlayChoices& choices,
+                                         int& exitCode);
+
 int failUsage(const std::string& message);
 
 }  // namespace swarodi::cli

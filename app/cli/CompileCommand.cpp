@@ -10,11 +10,11 @@ namespace swarodi::cli {
 int runCompile(int argc, char** argv) {
   const auto arguments = parseArguments(argc, argv, 2, kCompileOptionNames);
   if (!arguments) return 2;
-  const auto text = readInput(arguments->file);
-  if (!text) return 1;
   ProgramState program;
   PlayChoices choices;
-  if (!applyCompileOptions(*arguments, program, choices)) return 2;
+  int exitCode = 0;
+  const auto text = loadPlayInput(*arguments, program, choices, exitCode);
+  if (!text) return exitCode;
 
   HeadlessPlay session(program, choices, *text);
   std::vector<std::string> segmentReports;

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "common/NumericText.h"
+#include "common/StringLists.h"
+#include "sound/VolumeWord.h"
+
+namespace swarodi {
+namespace {
+
+TEST(NumericValue, ReadsTheLeadingNumber) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"32", 32},    {"  4 0", 40},  {"7.5x", 7.5},  {"-3", -3}, {"abc", 0},  {"", 0},
+               {"12ab", 12},  {"1e2", 100},   {"1e", 1},      {".5", 0.5}, {"3.2.1", 3.2}, {"\t\n8", 8}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(numericValue(c.text), c.value) << c.text;
+}
+
+TEST(RoundHalfEven, SendsHalvesToTheEvenNeighbour) {
+  const struct {
+    double value;
+    int64_t rounded;
+  } cases[] = {{2616.5, 2616}, {1308.25, 1308}, {1550.5, 1550}, {2483.5, 2484}, {-0.5, 0}, {-1.5, -2}, {0.49, 0}};
+  for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
+}
+
+TEST(WithLeadingBlank, BlankOnlyBeforeNonNegativeNumbers) {
+  EXPECT_EQ(withLeadingBlank(int64_t{29}), " 29");
+  EXPECT_EQ(withLeadingBlank(int64_t{0}), " 0");
+  EXPECT_EQ(withLeadingBlank(int64_t{-3}), "-3");
+  EXPECT_EQ(withLeadingBlank(12.5), " 12.5");
+  EXPECT_EQ(withLeadingBlank(4.0), " 4");
+  EXPECT_EQ(withLeadingBlank(static_cast<double>(1.28f)), " 1.28");
+}
+
+TEST(SplitList, KeepsEveryEntryUntrimmed) {
+  std::vector<std::string> out;
+  EXPECT_EQ(splitList("a,,b ,", ',', out), 4);
+  EXPECT_EQ(out, (std::vector<std::string>{"a", "", "b ", ""}));
+  EXPECT_EQ(splitList("", ',', out), 1);
+  EXPECT_EQ(out, (std::vector<std::string>{""}));
+}
+
+TEST(SplitIntegerList, ConvertsLeadingNumbersSkippingBlanks) {
+  std::vector<int16_t> out;
+  EXPECT_EQ(splitIntegerList("0, 1000, 1210,x,7y", ',', out), 5);
+  EXPECT_EQ(out, (std::vector<int16_t>{0, 1000, 1210, 0, 7}));
+}
+
+TEST(ExtractNumbers, CollectsDigitRunsAndTellsWhereItEnded) {
+  std::vector<int32_t> list(12, -1);
+  EXPECT_EQ(extractNumbers("1,4753,7279,10522,16574,20670,25301,26785,28580,30731,38269,39595,", list, 0), 13);
+  EXPECT_EQ(list[0], 1);
+  EXPECT_EQ(list[3], 10522);
+  EXPECT_EQ(list[11], 39595);
+
+  std::vector<int32_t> two(2, 0);
+  EXPECT_EQ(extractNumbers("5,6", two, 0), 2);  // ends in a digit: one less than "5,6,"
+  EXPECT_EQ(extractNumbers("5,6,7", two, 0), -3);
+}
+
+TEST(VolumeWord, CarriesTheLevelInBothHalves) {
+  const struct {
+    int position;
+    uint32_t word;
+  } cases[] = {{0, 0x7FFF7FFFu}, {-1, 0x80018001u}, {32767, 0u}, {30000, 0x0ACF0ACFu}, {-32767, 0xFFFFFFFFu}};
+  for (const auto& c : cases) EXPECT_EQ(volumeWord(c.position), c.word) << c.position;
+}
+
+}  // namespace
+}  // namespace swarodi

@@ -1,6 +1,7 @@
 #pragma once
 // What play preparation reads from and does to the main window, beyond the compile's own needs.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "notation/CompileHost.h"
@@ -43,7 +44,7 @@ class HeadlessPlayHost : public PlayHost {
   explicit HeadlessPlayHost(std::string tempo = "32") { tempoBox = std::move(tempo); }
 
   std::string tempoText() override { return tempoBox; }
-  void setTempoText(const std::string& text) override { tempoBox = text; }
+  void setTempoText(const std::string& text) override { tempoBox = tempoChanged ? tempoChanged(text) : text; }
   void setTempoBoxVisible(bool visible) override { tempoBoxVisible = visible; }
   void setMelamLabel(const std::string& caption) override { melamLabel = caption; }
   void selectEditorText(int editorPos, int length) override {
@@ -70,6 +71,8 @@ class HeadlessPlayHost : public PlayHost {
   void refreshMelamLabel(MelamState& melam) override;
 
   std::string tempoBox;
+  // The box's change handling, run when the text is set by program; returns the text it keeps.
+  std::function<std::string(const std::string&)> tempoChanged;
   bool tempoBoxVisible = true;
   std::string melamLabel = "29";
   std::string editor;

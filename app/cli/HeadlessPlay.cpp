@@ -1,6 +1,7 @@
 #include "app/cli/HeadlessPlay.h"
 
 #include "app/cli/Json.h"
+#include "notation/TempoBox.h"
 
 namespace swarodi::cli {
 
@@ -8,6 +9,10 @@ HeadlessPlay::HeadlessPlay(ProgramState& program, const PlayChoices& choices, co
     : program(program), host(choices.tempo) {
   host.editor = text;
   host.panel = program.melam.SwaraVariants;
+  host.tempoChanged = [&program](const std::string& text) {
+    program.play.compiledTextValid = 0;
+    return applyTempoBoxChange(text, program.compiler, program.settings);
+  };
 }
 
 void HeadlessPlay::run(const std::function<void(int, int16_t)>& compiled, const std::function<void()>& play) {

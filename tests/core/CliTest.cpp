@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 struct Outcome {
@@ -14,7 +16,10 @@ struct Outcome {
 };
 
 Outcome runCli(const std::string& arguments, const std::string& input) {
-  const std::string inputPath = testing::TempDir() + "cli-input.txt";
+  // Tests run in parallel processes: each call gets its own input file.
+  static int calls = 0;
+  const std::string inputPath =
+      testing::TempDir() + "cli-input-" + std::to_string(getpid()) + "-" + std::to_string(++calls) + ".txt";
   std::ofstream(inputPath, std::ios::binary) << input;
   const std::string command = std::string(SWARODI_CLI_PATH) + " " + arguments + " < " + inputPath + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");

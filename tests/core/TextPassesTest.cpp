@@ -146,12 +146,6 @@ TEST(PlayPreparation, SegmentsCompileOneByOneWithTheirInstrument) {
   EXPECT_EQ(fixture.program.play.segmentTextOffset, 14);
 }
 
-}  // namespace
-}  // namespace swarodi
-
-namespace swarodi {
-namespace {
-
 TEST(TempoBox, KeepsTheValueInRangeAndDerivesUnits) {
   const struct {
     const char* typed;
@@ -168,6 +162,7 @@ TEST(TempoBox, KeepsTheValueInRangeAndDerivesUnits) {
     EXPECT_FLOAT_EQ(settings.samplesPerAksharam, c.samples) << c.typed;
   }
 }
+
 
 }  // namespace
 }  // namespace swarodi

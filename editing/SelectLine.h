@@ -1,0 +1,12 @@
+#pragma once
+// The range of the Select line command: from the start of the caret's line up to and including
+// its carriage return (the line feed after it stays out), or to the end of the text.
+#include <string_view>
+
+#include "sound/PlaybackControl.h"
+
+namespace swarodi {
+
+EditorSelection lineSelectionAt(std::string_view text, int caretEditorPos);
+
+}  // namespace swarodi

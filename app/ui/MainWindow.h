@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <functional>
 #include <memory>
 
 #include "app/ProgramState.h"
@@ -42,6 +43,8 @@ class MainWindow : public QMainWindow, public PlayHost {
   void pauseClicked();
   void stopClicked();
   bool playing() const { return playing_; }
+  // Told after every compile of a play, with the segment and the compile's result.
+  void onCompiled(std::function<void(int, int16_t)> compiled) { preparation_->compiled = std::move(compiled); }
   bool documentModified() const { return documentModified_; }
   float playDuration() const { return playDuration_; }
   double editorFontSize() const { return editorFontSize_; }

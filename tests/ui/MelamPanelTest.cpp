@@ -93,7 +93,10 @@ void MelamPanelTest::listRowsAndChoosing() {
   // A code whose Ri the current Ga forbids: the buttons still follow it.
   QTest::mouseClick(f.find<QPushButton>("cmdMelam"), Qt::LeftButton);
   list->setCurrentRow(0);  // Kanakaangi: SuddhaRi SuddhaGa SuddhaMa SuddhaDa SuddhaNi
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  list->scrollToTop();
+  const QPoint row0 = list->visualItemRect(list->item(0)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row0);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row0);
   for (const char* name : {"optRi_1", "optGa_0", "optMa_1", "optDa_1", "optNi_0"}) QVERIFY2(option(f, name)->isChecked(), name);
   QVERIFY(!option(f, "optRi_2")->isEnabled());
   QCOMPARE(f.find<QLabel>("lblMelam")->text(), QString("1"));

@@ -457,24 +457,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       auto* widget = qobject_cast<QWidget*>(watched);
       if (widget == nullptr || widget->window() != this) break;
-      // A key a control ignores travels on to its parents; the window acts on it once.
-      const bool propagated = event == lastWindowKey_ && lastWindowKeyReceiver_ != nullptr &&
-                              qobject_cast<QWidget*>(lastWindowKeyReceiver_) != nullptr &&
-                              widget->isAncestorOf(qobject_cast<QWidget*>(lastWindowKeyReceiver_));
-      if (propagated) break;
-      lastWindowKey_ = event;
-      lastWindowKeyReceiver_ = watched;
+      // A key a control ignores travels on to its parents as the same event; act on it once.
       auto* key = static_cast<QKeyEvent*>(event);
+      const WindowKey seen{event, key->key(), key->timestamp()};
+      if (seen == lastWindowKey_) break;
+      lastWindowKey_ = seen;
       if (watched == editor_) {
         noteCount_->clear();
         if (key->key() >= Qt::Key_Left && key->key() <= Qt::Key_Down) markStale();
       }
       return handleWindowKey(key);
     }
-    case QEvent::KeyRelease:
-      lastWindowKey_ = nullptr;
-      lastWindowKeyReceiver_ = nullptr;
-      break;
     case QEvent::ShortcutOverride:
       // The menu's shortcuts act before the editor sees the keys.
       if (watched == editor_ && isMenuShortcut(static_cast<QKeyEvent*>(event))) {

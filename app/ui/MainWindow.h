@@ -135,8 +135,13 @@ class MainWindow : public QMainWindow, public PlayHost {
   int16_t documentTempo_ = 32;
   double editorFontSize_ = 9;
   int16_t useCourierFont_ = 1;
-  const QEvent* lastWindowKey_ = nullptr;
-  QObject* lastWindowKeyReceiver_ = nullptr;
+  struct WindowKey {
+    const QEvent* event = nullptr;
+    int key = 0;
+    quint64 timestamp = 0;
+    bool operator==(const WindowKey&) const = default;
+  };
+  WindowKey lastWindowKey_;
 };
 
 }  // namespace swarodi

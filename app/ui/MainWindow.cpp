@@ -72,9 +72,9 @@ MainWindow::MainWindow(Prompts* prompts, PlaybackControl* playback) {
   buildAboutPanel();
   connectMenus();
 
-  preparation_ = std::make_unique<PlayPreparation>(program_.play, program_.compiler, program_.melam,
-                                                   program_.frequencies, program_.settings, program_.table, *this,
-                                                   *prompts_, pump_);
+  preparation_ =
+      std::make_unique<PlayPreparation>(program_.play, program_.compiler, program_.melam, program_.frequencies,
+                                        program_.settings, program_.table, *this, *prompts_, pump_);
   preparation_->startPlayback = [this] { playback_->startPlayback(); };
 
   client_->installEventFilter(this);
@@ -83,7 +83,9 @@ MainWindow::MainWindow(Prompts* prompts, PlaybackControl* playback) {
   resize(toPixels(this, 9240), toPixels(this, 6330));
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+}
 
 void MainWindow::buildControls() {
   playButtons_ = new PlayButtons(client_);
@@ -144,7 +146,8 @@ void MainWindow::buildControls() {
   editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   editor_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   QPalette editorPalette = editor_->palette();  // the selection stays visible without focus
-  editorPalette.setColor(QPalette::Inactive, QPalette::Highlight, editorPalette.color(QPalette::Active, QPalette::Highlight));
+  editorPalette.setColor(QPalette::Inactive, QPalette::Highlight,
+                         editorPalette.color(QPalette::Active, QPalette::Highlight));
   editorPalette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                          editorPalette.color(QPalette::Active, QPalette::HighlightedText));
   editor_->setPalette(editorPalette);
@@ -440,8 +443,7 @@ bool MainWindow::isMenuShortcut(QKeyEvent* key) const {
 bool MainWindow::handleWindowKey(QKeyEvent* key) {
   const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
   const bool alt = modifiers == Qt::AltModifier;
-  if (key->key() == Qt::Key_F1)
-    prompts_->message("Help is not available yet.");
+  if (key->key() == Qt::Key_F1) prompts_->message("Help is not available yet.");
   if (key->key() == Qt::Key_Escape || (alt && key->key() == Qt::Key_S)) {
     melamPanel_->list()->hide();
     stopClicked();
@@ -514,10 +516,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // ---- Host ----
 
-std::string MainWindow::tempoText() { return toLatin1(tempo_->text()); }
-void MainWindow::setTempoText(const std::string& text) { tempo_->setText(fromLatin1(text)); }
-void MainWindow::setTempoBoxVisible(bool visible) { tempo_->setVisible(visible); }
-void MainWindow::setMelamLabel(const std::string& caption) { melamPanel_->setLabelCaption(fromLatin1(caption)); }
+std::string MainWindow::tempoText() {
+  return toLatin1(tempo_->text());
+}
+void MainWindow::setTempoText(const std::string& text) {
+  tempo_->setText(fromLatin1(text));
+}
+void MainWindow::setTempoBoxVisible(bool visible) {
+  tempo_->setVisible(visible);
+}
+void MainWindow::setMelamLabel(const std::string& caption) {
+  melamPanel_->setLabelCaption(fromLatin1(caption));
+}
 
 void MainWindow::selectEditorText(int editorPos, int length) {
   const int end = editor_->document()->characterCount() - 1;
@@ -537,8 +547,12 @@ void MainWindow::setBusyPointer(bool busy) {
     QApplication::restoreOverrideCursor();
 }
 
-std::string MainWindow::editorText() { return toLatin1(editor_->toPlainText()); }
-int MainWindow::selectionStart() { return editor_->textCursor().selectionStart(); }
+std::string MainWindow::editorText() {
+  return toLatin1(editor_->toPlainText());
+}
+int MainWindow::selectionStart() {
+  return editor_->textCursor().selectionStart();
+}
 int MainWindow::selectionLength() {
   const QTextCursor cursor = editor_->textCursor();
   return cursor.selectionEnd() - cursor.selectionStart();
@@ -560,11 +574,21 @@ void MainWindow::setEditorText(const std::string& text) {
   cursor.insertText(fromLatin1(text.substr(prefix, text.size() - prefix - suffix)));
 }
 
-void MainWindow::focusEditor() { editor_->setFocus(); }
-void MainWindow::setShowPlayBlockChecked() { showPlayBlock_->setChecked(true); }
-bool MainWindow::loopChecked() { return loop_->isChecked(); }
-void MainWindow::showButtonReady(PlayButton button) { playButtons_->showButtonReady(button); }
-void MainWindow::showButtonDisabled(PlayButton button) { playButtons_->showButtonDisabled(button); }
+void MainWindow::focusEditor() {
+  editor_->setFocus();
+}
+void MainWindow::setShowPlayBlockChecked() {
+  showPlayBlock_->setChecked(true);
+}
+bool MainWindow::loopChecked() {
+  return loop_->isChecked();
+}
+void MainWindow::showButtonReady(PlayButton button) {
+  playButtons_->showButtonReady(button);
+}
+void MainWindow::showButtonDisabled(PlayButton button) {
+  playButtons_->showButtonDisabled(button);
+}
 
 void MainWindow::lockControlsForPlay() {
   melamPanel_->selectButton()->setEnabled(false);
@@ -582,14 +606,28 @@ void MainWindow::unlockControlsAfterPlay() {
     setMenuEnabled(menu, true);
 }
 
-void MainWindow::setMelamPanelVisible(bool visible) { melamPanel_->frame()->setVisible(visible); }
-void MainWindow::setSruthiAdjustLabel(const std::string& caption) { sruthiAdjust_->setText(fromLatin1(caption)); }
-void MainWindow::readSwaraOptions(MelamState& melam) { melamPanel_->readSwaraOptions(melam); }
-void MainWindow::refreshMelamLabel(MelamState&) { melamPanel_->refreshLabel(); }
+void MainWindow::setMelamPanelVisible(bool visible) {
+  melamPanel_->frame()->setVisible(visible);
+}
+void MainWindow::setSruthiAdjustLabel(const std::string& caption) {
+  sruthiAdjust_->setText(fromLatin1(caption));
+}
+void MainWindow::readSwaraOptions(MelamState& melam) {
+  melamPanel_->readSwaraOptions(melam);
+}
+void MainWindow::refreshMelamLabel(MelamState&) {
+  melamPanel_->refreshLabel();
+}
 
-bool MainWindow::showPlayBlockChecked() { return showPlayBlock_->isChecked(); }
-void MainWindow::enablePauseButton() { playButtons_->button(kPauseButton)->setEnabled(true); }
-void MainWindow::disableSruthiVolumeMenu() { menus_->sound->sruthiVolumeMenu()->menuAction()->setEnabled(false); }
+bool MainWindow::showPlayBlockChecked() {
+  return showPlayBlock_->isChecked();
+}
+void MainWindow::enablePauseButton() {
+  playButtons_->button(kPauseButton)->setEnabled(true);
+}
+void MainWindow::disableSruthiVolumeMenu() {
+  menus_->sound->sruthiVolumeMenu()->menuAction()->setEnabled(false);
+}
 
 void MainWindow::applyDirectivesForDisplay(const std::string& blockText) {
   const DirectiveDisplay shown = readDirectivesForDisplay(blockText);

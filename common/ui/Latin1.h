@@ -10,6 +10,8 @@ inline QString fromLatin1(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline std::string toLatin1(const QString& text) { return text.toLatin1().toStdString(); }
+inline std::string toLatin1(const QString& text) {
+  return text.toLatin1().toStdString();
+}
 
 }  // namespace swarodi

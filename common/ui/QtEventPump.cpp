@@ -4,7 +4,9 @@
 
 namespace swarodi {
 
-QtEventPump::QtEventPump(int intervalMs) : intervalMs_(intervalMs) { sinceLastProcessing_.start(); }
+QtEventPump::QtEventPump(int intervalMs) : intervalMs_(intervalMs) {
+  sinceLastProcessing_.start();
+}
 
 void QtEventPump::yield() {
   if (sinceLastProcessing_.elapsed() < intervalMs_) return;

@@ -75,8 +75,8 @@ std::optional<std::string> chosenPath(const QString& path) {
 }
 }  // namespace
 
-PromptAnswer QtPrompts::message(const std::string& text, const std::optional<std::string>& title,
-                                PromptButtons buttons, PromptIcon icon) {
+PromptAnswer QtPrompts::message(const std::string& text, const std::optional<std::string>& title, PromptButtons buttons,
+                                PromptIcon icon) {
   // Boxes text comes with CR LF line ends; Qt wants plain line feeds.
   const QString shownText = fromLatin1(text).replace("\r\n", "\n");
   QMessageBox box(boxIcon(icon), fromLatin1(title.value_or(kProgramTitle)), shownText, standardButtons(buttons),

@@ -40,22 +40,30 @@ void EditorCommands::insertSwara(const QString& caption) {
   insertAtSelectionStart(' ' + caption, static_cast<int>(caption.size()) + 1);
 }
 
-void EditorCommands::insertSymbol(const QString& caption) { insertAtSelectionStart(caption, 2); }
+void EditorCommands::insertSymbol(const QString& caption) {
+  insertAtSelectionStart(caption, 2);
+}
 
 void EditorCommands::copy() {
   if (editor_->textCursor().hasSelection()) QApplication::clipboard()->setText(selectedText());
 }
 
-void EditorCommands::copyAll() { QApplication::clipboard()->setText(editor_->toPlainText()); }
+void EditorCommands::copyAll() {
+  QApplication::clipboard()->setText(editor_->toPlainText());
+}
 
 void EditorCommands::cut() {
   QApplication::clipboard()->setText(selectedText());
   deleteSelection();
 }
 
-void EditorCommands::paste() { editor_->textCursor().insertText(QApplication::clipboard()->text()); }
+void EditorCommands::paste() {
+  editor_->textCursor().insertText(QApplication::clipboard()->text());
+}
 
-void EditorCommands::deleteSelection() { editor_->textCursor().removeSelectedText(); }
+void EditorCommands::deleteSelection() {
+  editor_->textCursor().removeSelectedText();
+}
 
 void EditorCommands::undo() {
   editor_->setFocus();
@@ -84,7 +92,11 @@ double EditorCommands::stepFont(double step, double limit) {
   return (step > 0 ? size < limit : size > limit) ? size : 0;
 }
 
-double EditorCommands::bigger() { return stepFont(0.5, 16); }
-double EditorCommands::smaller() { return stepFont(-0.5, 8.5); }
+double EditorCommands::bigger() {
+  return stepFont(0.5, 16);
+}
+double EditorCommands::smaller() {
+  return stepFont(-0.5, 8.5);
+}
 
 }  // namespace swarodi

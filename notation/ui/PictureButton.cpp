@@ -7,7 +7,9 @@
 
 namespace swarodi {
 
-PictureButton::PictureButton(QWidget* parent) : QWidget(parent) { setCursor(Qt::PointingHandCursor); }
+PictureButton::PictureButton(QWidget* parent) : QWidget(parent) {
+  setCursor(Qt::PointingHandCursor);
+}
 
 bool PictureButton::showPicture(const QString& fileName) {
   QImage image;

@@ -37,7 +37,11 @@ void PlayButtons::showButtonDisabled(PlayButton which) {
   buttons_[which]->setEnabled(false);
 }
 
-void PlayButtons::showResumeFace() { buttons_[kPauseButton]->showPicture("resume.bmp"); }
-void PlayButtons::showPauseFace() { buttons_[kPauseButton]->showPicture(kPictures[kPauseButton].ready); }
+void PlayButtons::showResumeFace() {
+  buttons_[kPauseButton]->showPicture("resume.bmp");
+}
+void PlayButtons::showPauseFace() {
+  buttons_[kPauseButton]->showPicture(kPictures[kPauseButton].ready);
+}
 
 }  // namespace swarodi

@@ -5,10 +5,10 @@
 
 #include "common/NumericText.h"
 #include "common/ui/Latin1.h"
+#include "common/ui/Twips.h"
 #include "notation/PlayHost.h"
 #include "raga/MelamNames.h"
 #include "raga/SwaraPairRule.h"
-#include "common/ui/Twips.h"
 
 namespace swarodi {
 
@@ -102,7 +102,8 @@ int MelamPanel::selectedVariant(const Group& group) const {
 }
 
 void MelamPanel::optionClicked(Group& group, int variant) {
-  for (const auto& [v, button] : group.buttons) paintBackground(button, v == variant ? kSelectedColour : kUnselectedColour);
+  for (const auto& [v, button] : group.buttons)
+    paintBackground(button, v == variant ? kSelectedColour : kUnselectedColour);
   emit compiledTextStale();
   label_->setText(QString());
   if (&group == &ga_) {

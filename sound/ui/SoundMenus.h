@@ -22,8 +22,8 @@ class SoundMenus : public QObject {
   QAction* fineAdjustItem() const { return fineAdjust_; }
 
   // The menu items as the user chooses them; start-up runs them with the stored values.
-  void chooseInstrumentItem(int item);  // 0 Flute 1, 1 Flute 2, 2 Veena 1, 3 Veena 2
-  void chooseSruthiItem(int item);      // 0..12, sruthiIndex + 2
+  void chooseInstrumentItem(int item);    // 0 Flute 1, 1 Flute 2, 2 Veena 1, 3 Veena 2
+  void chooseSruthiItem(int item);        // 0..12, sruthiIndex + 2
   void chooseSruthiVolumeItem(int item);  // 0..9
   // The Vol bar, and the device volume it sets.
   void attachVolumeBar(QScrollBar* bar);

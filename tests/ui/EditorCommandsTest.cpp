@@ -30,7 +30,9 @@ class EditorCommandsTest : public QObject {
 };
 
 namespace {
-QPlainTextEdit* editorOf(test::WindowFixture& f) { return f.find<QPlainTextEdit>("txtComp"); }
+QPlainTextEdit* editorOf(test::WindowFixture& f) {
+  return f.find<QPlainTextEdit>("txtComp");
+}
 }  // namespace
 
 void EditorCommandsTest::selectLine_data() {
@@ -121,11 +123,16 @@ void EditorCommandsTest::tempoBox_data() {
   QTest::addColumn<QString>("shown");
   QTest::addColumn<int>("tempoUnits");
   QTest::addColumn<float>("samplesPerAksharam");
-  QTest::newRow("designed") << "32" << "32" << 512 << 14112.0f;
-  QTest::newRow("above 100") << "150" << "100" << 1600 << 44100.0f;
-  QTest::newRow("emptied") << "" << "1" << 16 << 441.0f;
-  QTest::newRow("not a number") << "x" << "1" << 16 << 441.0f;
-  QTest::newRow("fraction rounds half to even") << "2.5" << "2.5" << 40 << 1102.5f;
+  QTest::newRow("designed") << "32"
+                            << "32" << 512 << 14112.0f;
+  QTest::newRow("above 100") << "150"
+                             << "100" << 1600 << 44100.0f;
+  QTest::newRow("emptied") << ""
+                           << "1" << 16 << 441.0f;
+  QTest::newRow("not a number") << "x"
+                                << "1" << 16 << 441.0f;
+  QTest::newRow("fraction rounds half to even") << "2.5"
+                                                << "2.5" << 40 << 1102.5f;
 }
 
 void EditorCommandsTest::tempoBox() {

@@ -88,9 +88,9 @@ void MainWindowLayoutTest::controlsCarryTheirNamesAndDesignedPlaces() {
   const QRect pause = f.find<QWidget>("picPl_1")->geometry();
   const QRect stop = f.find<QWidget>("picPl_2")->geometry();
   QVERIFY(qAbs((pause.left() - play.right()) - (stop.left() - pause.right())) <= 1);
-  for (const char* name : {"cmdSwar_3", "cmdSwar_18", "cmdSymb_0", "cmdSymb_8", "cmdDur_0", "cmdDur_2", "cmdAksh",
-                           "lblAksh", "lblTemp", "cmdMelam", "lblMelam", "optRi_1", "optNi_0", "scrVol", "lblVol",
-                           "cmdQcgen", "cmdQcarr_9", "picAbout", "fraLessons", "picMsg"})
+  for (const char* name : {"cmdSwar_3", "cmdSwar_18", "cmdSymb_0",  "cmdSymb_8", "cmdDur_0",   "cmdDur_2", "cmdAksh",
+                           "lblAksh",   "lblTemp",    "cmdMelam",   "lblMelam",  "optRi_1",    "optNi_0",  "scrVol",
+                           "lblVol",    "cmdQcgen",   "cmdQcarr_9", "picAbout",  "fraLessons", "picMsg"})
     QVERIFY2(f.window->findChild<QWidget*>(name) != nullptr, name);
   QCOMPARE(f.find<QPushButton>("cmdSwar_14")->text(), QString("Sa"));
   QCOMPARE(f.find<QPushButton>("cmdSymb_4")->text(), QString("\\"));

@@ -19,7 +19,9 @@ class MelamPanelTest : public QObject {
   void selectMelamOpensAndClosesTheList();
 };
 
-QRadioButton* option(test::WindowFixture& f, const QString& name) { return f.find<QRadioButton>(name); }
+QRadioButton* option(test::WindowFixture& f, const QString& name) {
+  return f.find<QRadioButton>(name);
+}
 
 void MelamPanelTest::pairRules_data() {
   QTest::addColumn<QString>("lowerFirst");  // selected before the upper click
@@ -27,12 +29,24 @@ void MelamPanelTest::pairRules_data() {
   QTest::addColumn<QString>("lowerAfter");
   QTest::addColumn<bool>("enabled2");
   QTest::addColumn<bool>("enabled3");
-  QTest::newRow("SuddhaGa forces SuddhaRi") << "optRi_3" << "optGa_0" << "optRi_1" << false << false;
-  QTest::newRow("SaadhaGa moves ShadsruRi") << "optRi_3" << "optGa_1" << "optRi_2" << true << false;
-  QTest::newRow("SaadhaGa keeps SuddhaRi") << "optRi_1" << "optGa_1" << "optRi_1" << true << false;
-  QTest::newRow("AntharaGa frees all") << "optRi_1" << "optGa_2" << "optRi_1" << true << true;
-  QTest::newRow("KaisikiNi moves ShadsruDa") << "optDa_3" << "optNi_1" << "optDa_2" << true << false;
-  QTest::newRow("SuddhaNi forces SuddhaDa") << "optDa_2" << "optNi_0" << "optDa_1" << false << false;
+  QTest::newRow("SuddhaGa forces SuddhaRi") << "optRi_3"
+                                            << "optGa_0"
+                                            << "optRi_1" << false << false;
+  QTest::newRow("SaadhaGa moves ShadsruRi") << "optRi_3"
+                                            << "optGa_1"
+                                            << "optRi_2" << true << false;
+  QTest::newRow("SaadhaGa keeps SuddhaRi") << "optRi_1"
+                                           << "optGa_1"
+                                           << "optRi_1" << true << false;
+  QTest::newRow("AntharaGa frees all") << "optRi_1"
+                                       << "optGa_2"
+                                       << "optRi_1" << true << true;
+  QTest::newRow("KaisikiNi moves ShadsruDa") << "optDa_3"
+                                             << "optNi_1"
+                                             << "optDa_2" << true << false;
+  QTest::newRow("SuddhaNi forces SuddhaDa") << "optDa_2"
+                                            << "optNi_0"
+                                            << "optDa_1" << false << false;
 }
 
 void MelamPanelTest::pairRules() {
@@ -42,7 +56,7 @@ void MelamPanelTest::pairRules() {
   QFETCH(bool, enabled2);
   QFETCH(bool, enabled3);
   test::WindowFixture f;
-  const QString swara = lowerFirst.left(6);  // "optRi_"
+  const QString swara = lowerFirst.left(6);                                                     // "optRi_"
   if (upper.endsWith("_2")) QTest::mouseClick(option(f, upper.left(6) + "0"), Qt::LeftButton);  // start from a change
   QTest::mouseClick(option(f, lowerFirst), Qt::LeftButton);
   QTest::mouseClick(option(f, upper), Qt::LeftButton);
@@ -85,7 +99,8 @@ void MelamPanelTest::listRowsAndChoosing() {
   list->setCurrentRow(64);
   QTest::keyClick(list, Qt::Key_Return);
   QVERIFY(!list->isVisible());
-  for (const char* name : {"optRi_2", "optGa_2", "optMa_2", "optDa_2", "optNi_2"}) QVERIFY2(option(f, name)->isChecked(), name);
+  for (const char* name : {"optRi_2", "optGa_2", "optMa_2", "optDa_2", "optNi_2"})
+    QVERIFY2(option(f, name)->isChecked(), name);
   QCOMPARE(f.find<QLabel>("lblMelam")->text(), QString("65"));
   QCOMPARE(f.window->program().melam.melamNumber, int16_t{65});
   QCOMPARE(f.window->program().melam.MelamCode, std::string("0222022"));
@@ -97,7 +112,8 @@ void MelamPanelTest::listRowsAndChoosing() {
   const QPoint row0 = list->visualItemRect(list->item(0)).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row0);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row0);
-  for (const char* name : {"optRi_1", "optGa_0", "optMa_1", "optDa_1", "optNi_0"}) QVERIFY2(option(f, name)->isChecked(), name);
+  for (const char* name : {"optRi_1", "optGa_0", "optMa_1", "optDa_1", "optNi_0"})
+    QVERIFY2(option(f, name)->isChecked(), name);
   QVERIFY(!option(f, "optRi_2")->isEnabled());
   QCOMPARE(f.find<QLabel>("lblMelam")->text(), QString("1"));
 }

@@ -23,14 +23,18 @@ Buttons buttonsOf(test::WindowFixture& f) {
           f.find<QWidget>("picPl_2")->isEnabled(), !f.find<QPushButton>("cmdMelam")->isEnabled()};
 }
 
-QString picture(test::WindowFixture& f, const char* name) { return f.find<PictureButton>(name)->pictureName(); }
+QString picture(test::WindowFixture& f, const char* name) {
+  return f.find<PictureButton>(name)->pictureName();
+}
 
 void typeText(test::WindowFixture& f, const QString& text) {
   auto* editor = f.find<QPlainTextEdit>("txtComp");
   editor->setPlainText(text);
 }
 
-void select(test::WindowFixture& f, int start, int length) { f.window->selectEditorText(start, length); }
+void select(test::WindowFixture& f, int start, int length) {
+  f.window->selectEditorText(start, length);
+}
 }  // namespace
 
 class PlayControlTest : public QObject {
@@ -107,7 +111,8 @@ void PlayControlTest::refusedPhraseIsSelectedAndControlsComeBack() {
   QVERIFY(after.play && !after.pause && !after.locked);
   QVERIFY(f.find<QMenu>("mnuEdit")->isEnabled());
   QVERIFY(f.window->selectionLength() > 0);
-  QVERIFY(QString::fromStdString(f.window->editorText()).mid(f.window->selectionStart(), f.window->selectionLength())
+  QVERIFY(QString::fromStdString(f.window->editorText())
+              .mid(f.window->selectionStart(), f.window->selectionLength())
               .contains("sa ri ga"));
 }
 

@@ -124,11 +124,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   const Picture pictures[] = {
-      {"playG.bmp", Glyph::Play, Face::Ready, 146},      {"playdisg.bmp", Glyph::Play, Face::Disabled, 146},
-      {"playdng.bmp", Glyph::Play, Face::Pressed, 146},  {"pause.bmp", Glyph::Pause, Face::Ready, 108},
+      {"playG.bmp", Glyph::Play, Face::Ready, 146},        {"playdisg.bmp", Glyph::Play, Face::Disabled, 146},
+      {"playdng.bmp", Glyph::Play, Face::Pressed, 146},    {"pause.bmp", Glyph::Pause, Face::Ready, 108},
       {"pausedis.bmp", Glyph::Pause, Face::Disabled, 108}, {"pausedn.bmp", Glyph::Pause, Face::Pressed, 108},
-      {"resume.bmp", Glyph::Resume, Face::Ready, 108},   {"stopg.bmp", Glyph::Stop, Face::Ready, 146},
-      {"stopdisg.bmp", Glyph::Stop, Face::Disabled, 146}, {"stopdng.bmp", Glyph::Stop, Face::Pressed, 146},
+      {"resume.bmp", Glyph::Resume, Face::Ready, 108},     {"stopg.bmp", Glyph::Stop, Face::Ready, 146},
+      {"stopdisg.bmp", Glyph::Stop, Face::Disabled, 146},  {"stopdng.bmp", Glyph::Stop, Face::Pressed, 146},
   };
   for (const Picture& picture : pictures) {
     const QString path = folder.filePath(QString::fromLatin1(picture.file));

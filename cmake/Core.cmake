@@ -5,6 +5,8 @@ foreach(folder ${SWARODI_CORE_FOLDERS})
   file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   list(APPEND SWARODI_CORE_SOURCES ${folder_sources})
 endforeach()
+# The window program's entry links Qt; it is not part of the core.
+list(FILTER SWARODI_CORE_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
 
 add_library(swarodi_core STATIC ${SWARODI_CORE_SOURCES})
 target_include_directories(swarodi_core PUBLIC ${CMAKE_SOURCE_DIR})

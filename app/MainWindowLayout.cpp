@@ -1,0 +1,79 @@
+#include "app/MainWindowLayout.h"
+
+#include <algorithm>
+
+namespace swarodi {
+
+namespace {
+std::vector<DesignedPlace> buildPlaces() {
+  std::vector<DesignedPlace> places = {
+      {"picPl_0", {0, 120, 1095, 240}},
+      {"picPl_1", {1080, 120, 810, 240}},
+      {"picPl_2", {2040, 120, 1095, 240}},
+      {"Label1", {3159, 0, 961, 405}},
+      {"txtTempo", {4108, 0, 417, 405}},
+      {"cmdAksh", {4560, 120, 945, 315}},
+      {"lblAksh", {5475, 120, 765, 315}},
+      {"chkHilite", {6285, 135, 1350, 255}},
+      {"chkLoop", {7680, 120, 693, 255}},
+      {"lblTemp", {8400, 120, 1875, 255}},
+      {"cmdDur_2", {30, 480, 240, 240}},
+      {"cmdDur_1", {270, 480, 225, 240}},
+      {"cmdDur_0", {495, 480, 225, 240}},
+      {"fraSelect", {0, 5115, 9495, kMelamPanelHeight}},
+      {"lstMelam", {5700, 1800, 3300, kMelamListHeight}},
+      {"fraLessons", {1440, 600, 7812, 6132}},
+      {"picMsg", {960, 4080, 4815, 615}},
+      {"txtComp", {120, 720, 8265, 4305}},
+      {"Frame1", {8475, 736, kSidePanelWidth, 4365}},
+  };
+  // Sixteen swara buttons share the row from 720 to 6400.
+  constexpr int kSwaraWidth = 355;
+  for (int i = 3; i <= 18; ++i)
+    places.push_back({"cmdSwar_" + std::to_string(i), {720 + (i - 3) * kSwaraWidth, 480, kSwaraWidth, 240}});
+  // Symbol buttons in their designed order "-", "|", "(", ")", "/", "\", "<", ">", "*".
+  const int symbolOrder[] = {0, 8, 1, 2, 3, 4, 5, 6, 7};
+  const int symbolLefts[] = {6805, 7030, 7320, 7560, 7860, 8145, 8490, 8745, 9000};
+  for (int k = 0; k < 9; ++k) {
+    const int width = k < 8 ? symbolLefts[k + 1] - symbolLefts[k] : 255;
+    places.push_back({"cmdSymb_" + std::to_string(symbolOrder[k]), {symbolLefts[k], 480, width, 240}});
+  }
+  return places;
+}
+}  // namespace
+
+const std::vector<DesignedPlace>& designedPlaces() {
+  static const std::vector<DesignedPlace> places = buildPlaces();
+  return places;
+}
+
+TwipRect designedPlace(const std::string& objectName) {
+  for (const DesignedPlace& place : designedPlaces())
+    if (place.objectName == objectName) return place.rect;
+  return {};
+}
+
+ResizedPlaces resizedPlaces(int clientWidth, int clientHeight) {
+  ResizedPlaces r;
+  r.fraSelect = designedPlace("fraSelect");
+  r.fraSelect.top = clientHeight - kMelamPanelHeight;
+  r.txtComp = designedPlace("txtComp");
+  r.txtComp.height = std::max(0, clientHeight - kMelamPanelHeight - 810);
+  r.Frame1 = designedPlace("Frame1");
+  r.Frame1.left = clientWidth - kSidePanelWidth + 90;
+  r.txtComp.width = std::max(0, clientWidth - kSidePanelWidth);
+  r.Frame1.height = r.txtComp.height + 60;
+  r.lstMelam = designedPlace("lstMelam");
+  r.lstMelam.top = r.fraSelect.top - kMelamListHeight;
+  return r;
+}
+
+PixelSize startupWindowSize(int workAreaRight, int workAreaBottom) {
+  return {std::min(workAreaRight, 1024), std::min(workAreaBottom, 740)};
+}
+
+int centredMiddleButtonLeft(const TwipRect& left, const TwipRect& middle, const TwipRect& right) {
+  return (left.left + left.width + right.left - middle.width) / 2;
+}
+
+}  // namespace swarodi

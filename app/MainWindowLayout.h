@@ -1,0 +1,49 @@
+#pragma once
+// The main window's designed places in layout units (twips, 1440 per inch), the rule by which
+// the editor, the side panel, the melam panel and its list follow the window's size, and the
+// start-up window size.
+#include <string>
+#include <vector>
+
+#include "common/TwipRect.h"
+
+namespace swarodi {
+
+struct DesignedPlace {
+  std::string objectName;
+  TwipRect rect;
+};
+
+// Every control of the window that keeps its designed place, in the main window's units.
+const std::vector<DesignedPlace>& designedPlaces();
+
+// The designed place of one control; the resized ones give their design-time values.
+TwipRect designedPlace(const std::string& objectName);
+
+constexpr int kMelamPanelHeight = 1215;
+constexpr int kSidePanelWidth = 855;
+constexpr int kMelamListHeight = 2430;
+
+struct ResizedPlaces {
+  TwipRect fraSelect;
+  TwipRect txtComp;
+  TwipRect Frame1;
+  TwipRect lstMelam;
+};
+
+// clientWidth, clientHeight: the client area in layout units. Sizes never go below 0.
+ResizedPlaces resizedPlaces(int clientWidth, int clientHeight);
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const PixelSize&) const = default;
+};
+
+// The start-up window size from the work area's right and bottom edges, in pixels.
+PixelSize startupWindowSize(int workAreaRight, int workAreaBottom);
+
+// The middle play button's left, centred between the outer two.
+int centredMiddleButtonLeft(const TwipRect& left, const TwipRect& middle, const TwipRect& right);
+
+}  // namespace swarodi

@@ -1,0 +1,119 @@
+#include "app/ui/MainMenus.h"
+
+namespace swarodi {
+
+namespace {
+QMenu* addMenu(QMenuBar* bar, const QString& caption, const QString& name) {
+  QMenu* menu = bar->addMenu(caption);
+  menu->setObjectName(name);
+  menu->menuAction()->setObjectName(name);
+  return menu;
+}
+
+QMenu* addSubmenu(QMenu* parent, const QString& caption, const QString& name) {
+  QMenu* menu = parent->addMenu(caption);
+  menu->setObjectName(name);
+  menu->menuAction()->setObjectName(name);
+  return menu;
+}
+
+QAction* addItem(QWidget* menu, const QString& caption, const QString& name, const QKeySequence& shortcut = {}) {
+  auto* item = new QAction(caption, menu);
+  item->setObjectName(name);
+  item->setShortcut(shortcut);
+  menu->addAction(item);
+  return item;
+}
+
+// A command whose work is not part of this program yet: shown, never silently doing nothing.
+QAction* addUnbuilt(QWidget* menu, const QString& caption, const QString& name, const QKeySequence& shortcut = {}) {
+  QAction* item = addItem(menu, caption, name, shortcut);
+  item->setEnabled(false);
+  return item;
+}
+
+QAction* addChecked(QWidget* menu, const QString& caption, const QString& name, bool checked) {
+  QAction* item = addItem(menu, caption, name);
+  item->setCheckable(true);
+  item->setChecked(checked);
+  return item;
+}
+}  // namespace
+
+MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& playback) {
+  file = addMenu(bar, "&File", "mnuFile");
+  addUnbuilt(file, "&New", "mnuNew", QKeySequence("Ctrl+N"));
+  addUnbuilt(file, "&Open", "mnuOpen", QKeySequence("Ctrl+O"));
+  addUnbuilt(file, "&Save", "mnuSave", QKeySequence("Ctrl+S"));
+  addUnbuilt(file, "Save&As", "mnuSaveas");
+  file->addSeparator();
+  addUnbuilt(file, "Save &Wav", "mnuSwav");
+  file->addSeparator();  // the recent files go between this separator and the next
+  file->addSeparator();
+  exit = addItem(file, "E&xit", "mnuExit");
+
+  lessons = addMenu(bar, "&Lessons", "mnuLes");
+  const char* lessonCaptions[] = {"&Sarali,Janta,Melsthaayi,Dhaattu", "&Alankaarams", "Geethams (with&out Gamakam)",
+                                  "Geethams (wit&h Gamakam)", "&Varnams"};
+  for (int i = 0; i < 5; ++i) addUnbuilt(lessons, lessonCaptions[i], QStringLiteral("mnuLessons_%1").arg(i));
+
+  edit = addMenu(bar, "&Edit", "mnuEdit");
+  undo = addItem(edit, "&Undo  (Ctrl+Z)", "mnuUndo");
+  edit->addSeparator();
+  copy = addItem(edit, "&Copy", "mnuCopy", QKeySequence("Ctrl+C"));
+  copyAll = addItem(edit, "Copy &All", "mnuCopyAll", QKeySequence("Ctrl+A"));
+  cut = addItem(edit, "Cu&t ", "mnuCut", QKeySequence("Ctrl+X"));
+  paste = addItem(edit, "&Paste", "mnuPaste", QKeySequence("Ctrl+V"));
+  del = addItem(edit, "&Delete  (Del)", "mnuDel");
+  edit->addSeparator();
+  addUnbuilt(edit, "Convert to one Octave &Higher", "mnuUP");
+  addUnbuilt(edit, "Convert to one Octave &Lower", "mnuLower");
+  edit->addSeparator();
+  selectLine = addItem(edit, "&Select line", "mnuSelline", QKeySequence("F11"));
+  edit->addSeparator();
+  addUnbuilt(edit, "&Find", "mnuFind", QKeySequence("Ctrl+F"));
+  addUnbuilt(edit, "Find &Again", "mnuAgain", QKeySequence("F3"));
+
+  sound = new SoundMenus(bar, program, playback);
+
+  scale = addMenu(bar, "Sca&le(Natural)", "mnuScale");
+  naturalScale = addItem(scale, "&Natural", "mnuNatScale");
+  temperedScale = addItem(scale, "&EqallyTempered", "mnuEqTmpScale");
+
+  thaalam = addMenu(bar, "&Thaalam (Auto)", "mnuTal");
+  addUnbuilt(thaalam, "&Auto (Click to Select Thaalam)", "mnuTaltype_0");
+  addUnbuilt(thaalam, "&Manual (Click to Select Instrument)", "mnuTaltype_1");
+  addUnbuilt(thaalam, "&No Thaalam", "mnuTaltype_2");
+
+  addUnbuilt(bar, "&Bracket Chk!", "mnuBracket");
+
+  options = addMenu(bar, "&Options", "mnuOptions");
+  QMenu* playStart = addSubmenu(options, "&Play Start Point", "mnuPlayStart");
+  startOfFile = addChecked(playStart, "Start of &File or Start of Selection", "mnuStFile", true);
+  cursorPoint = addChecked(playStart, "&Cursor position or Start of Selection", "mnuCursorPoint", false);
+  QMenu* font = addSubmenu(options, "&Font", "mnuFont");
+  arial = addChecked(font, "&Arial", "mnuArial", false);
+  courier = addChecked(font, "&Courier New", "mnuCour", true);
+  bigger = addItem(font, "&Bigger", "mnuBig");
+  smaller = addItem(font, "&Smaller", "mnuSmall");
+  QMenu* settings = addSubmenu(options, "&Settings", "mnuSettings");
+  addUnbuilt(settings, "&Save", "mnuSetSave")->setCheckable(true);
+  settings->actions().back()->setChecked(true);
+  addUnbuilt(settings, "&Don't Save", "mnuSetNoSave")->setCheckable(true);
+
+  QMenu* gamakam = addMenu(bar, "&Gamakam", "mnuGamakam");
+  addUnbuilt(gamakam, "&Tips", "mnuTips");
+  QMenu* quickCodes = addSubmenu(gamakam, "&Quick-Codes", "mnuQuickCodes");
+  addUnbuilt(quickCodes, "&General", "mnuQcgen");
+  const char* codes[] = {"Ri1", "Ri2", "Ga1", "Ga2", "Ma1", "Ma2", "Da1", "Da2", "Ni1", "Ni2"};
+  for (int i = 0; i < 10; ++i) addUnbuilt(quickCodes, codes[i], QStringLiteral("mnuQcarr_%1").arg(i));
+
+  addUnbuilt(bar, "E&cho(is on)", "mnuEcho");
+
+  help = addMenu(bar, "&Help", "mnuHelp");
+  swarodiHelp = addUnbuilt(help, "&Swarodi Help", "mnuSwdHelp");
+  help->addSeparator();
+  about = addItem(help, "&About Swarodi", "mnuAboutNew");
+}
+
+}  // namespace swarodi

@@ -1,0 +1,147 @@
+#pragma once
+// The main window frmParse: the notation editor with its rows of insert buttons, the play
+// buttons, the tempo box, the side panel with the Vol bar, the melam panel and the menu bar.
+// It owns the program's state and is the host through which play preparation, the compile and
+// the playback driver act on the window.
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <functional>
+#include <memory>
+
+#include "app/ProgramState.h"
+#include "app/ui/MainMenus.h"
+#include "common/ui/QtEventPump.h"
+#include "editing/ui/EditorCommands.h"
+#include "notation/PlayHost.h"
+#include "notation/PlayPreparation.h"
+#include "notation/ui/PlayButtons.h"
+#include "raga/ui/MelamPanel.h"
+#include "sound/PlaybackControl.h"
+
+namespace swarodi {
+
+class MainWindow : public QMainWindow, public PlayHost {
+  Q_OBJECT
+ public:
+  // Without a prompts or playback seam the window makes its own: Qt dialogs, and a playback
+  // that plays nothing until the driver is wired in.
+  explicit MainWindow(Prompts* prompts = nullptr, PlaybackControl* playback = nullptr);
+  ~MainWindow() override;
+
+  ProgramState& program() { return program_; }
+  // Start-up: the size from the screen's work area, centred a little above the middle.
+  void placeOnScreen();
+
+  // The play buttons' clicks: Play, Pause and Resume, Stop.
+  void playClicked();
+  void pauseClicked();
+  void stopClicked();
+  bool playing() const { return playing_; }
+  // Told after every compile of a play, with the segment and the compile's result.
+  void onCompiled(std::function<void(int, int16_t)> compiled) { preparation_->compiled = std::move(compiled); }
+  bool documentModified() const { return documentModified_; }
+  float playDuration() const { return playDuration_; }
+  double editorFontSize() const { return editorFontSize_; }
+  int16_t useCourierFont() const { return useCourierFont_; }
+
+  // CompileHost
+  std::string tempoText() override;
+  void setTempoText(const std::string& text) override;
+  void setTempoBoxVisible(bool visible) override;
+  void setMelamLabel(const std::string& caption) override;
+  void selectEditorText(int editorPos, int length) override;
+  void setBusyPointer(bool busy) override;
+  void showPlayButtonReady() override { showButtonReady(kPlayButton); }
+  // PlayHost
+  std::string editorText() override;
+  int selectionStart() override;
+  int selectionLength() override;
+  void setEditorText(const std::string& text) override;
+  void focusEditor() override;
+  void setShowPlayBlockChecked() override;
+  bool loopChecked() override;
+  void showButtonReady(PlayButton button) override;
+  void showButtonDisabled(PlayButton button) override;
+  void lockControlsForPlay() override;
+  void unlockControlsAfterPlay() override;
+  void setMelamPanelVisible(bool visible) override;
+  void setSruthiAdjustLabel(const std::string& caption) override;
+  void readSwaraOptions(MelamState& melam) override;
+  void refreshMelamLabel(MelamState& melam) override;
+  // What the playback driver does to the window.
+  bool showPlayBlockChecked();
+  void enablePauseButton();
+  void disableSruthiVolumeMenu();
+  void applyDirectivesForDisplay(const std::string& blockText);
+  bool exitRequested() const { return exitRequested_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildControls();
+  void buildSidePanel();
+  void buildAboutPanel();
+  void connectMenus();
+  void applyStartupChoices();
+  void applyResizeRule();
+  void editorTextChanged();
+  void tempoTextChanged();
+  void countNotesClicked();
+  void middleButtonPressed();
+  bool handleWindowKey(QKeyEvent* key);
+  bool isMenuShortcut(QKeyEvent* key) const;
+  void showAbout();
+  void markStale() { program_.play.compiledTextValid = 0; }
+
+  ProgramState program_;
+  std::unique_ptr<Prompts> ownPrompts_;
+  std::unique_ptr<PlaybackControl> ownPlayback_;
+  Prompts* prompts_;
+  PlaybackControl* playback_;
+  QtEventPump pump_;
+  std::unique_ptr<PlayPreparation> preparation_;
+
+  QWidget* client_ = nullptr;
+  QPlainTextEdit* editor_ = nullptr;
+  QLineEdit* tempo_ = nullptr;
+  QLabel* noteCount_ = nullptr;
+  QLabel* sruthiAdjust_ = nullptr;
+  QCheckBox* showPlayBlock_ = nullptr;
+  QCheckBox* loop_ = nullptr;
+  QFrame* sidePanel_ = nullptr;
+  QLabel* volumeLabel_ = nullptr;
+  QScrollBar* volumeBar_ = nullptr;
+  QFrame* about_ = nullptr;
+  PlayButtons* playButtons_ = nullptr;
+  MelamPanel* melamPanel_ = nullptr;
+  std::unique_ptr<MainMenus> menus_;
+  std::unique_ptr<EditorCommands> commands_;
+
+  bool playing_ = false;
+  bool closeAfterPlay_ = false;
+  bool exitRequested_ = false;
+  bool busyPointer_ = false;
+  bool documentModified_ = false;
+  int16_t playPaused_ = 0;
+  float playDuration_ = 0;
+  int16_t documentTempo_ = 32;
+  double editorFontSize_ = 9;
+  int16_t useCourierFont_ = 1;
+  struct WindowKey {
+    const QEvent* event = nullptr;
+    int key = 0;
+    quint64 timestamp = 0;
+    bool operator==(const WindowKey&) const = default;
+  };
+  WindowKey lastWindowKey_;
+};
+
+}  // namespace swarodi

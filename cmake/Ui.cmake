@@ -1,0 +1,14 @@
+# The Qt widget layer: every source in the ui/ folders of the subsystem folders.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+set(SWARODI_UI_SOURCES)
+foreach(folder ${SWARODI_CORE_FOLDERS})
+  file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/ui/*.cpp)
+  list(APPEND SWARODI_UI_SOURCES ${folder_sources})
+endforeach()
+
+add_library(swarodi_ui STATIC ${SWARODI_UI_SOURCES})
+set_target_properties(swarodi_ui PROPERTIES AUTOMOC ON)
+target_link_libraries(swarodi_ui PUBLIC swarodi_core Qt6::Widgets)
+
+add_subdirectory(tools/make-button-pictures)
+add_subdirectory(app)

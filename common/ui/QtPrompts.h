@@ -1,0 +1,22 @@
+#pragma once
+// The program's message boxes and file dialogs as Qt dialogs, owned by the main window.
+#include <QPointer>
+#include <QWidget>
+
+#include "common/Prompts.h"
+
+namespace swarodi {
+
+class QtPrompts : public Prompts {
+ public:
+  explicit QtPrompts(QWidget* owner) : owner_(owner) {}
+  PromptAnswer message(const std::string& text, const std::optional<std::string>& title, PromptButtons buttons,
+                       PromptIcon icon) override;
+  std::optional<std::string> openFile(const FileDialogRequest& request) override;
+  std::optional<std::string> saveFile(const FileDialogRequest& request) override;
+
+ private:
+  QPointer<QWidget> owner_;
+};
+
+}  // namespace swarodi

@@ -1,0 +1,49 @@
+#pragma once
+// The Instrument, Sruthi and Sruthi Vol menus and the Vol bar: what the next play sounds like.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <array>
+
+#include "app/ProgramState.h"
+#include "sound/PlaybackControl.h"
+
+namespace swarodi {
+
+class SoundMenus : public QObject {
+  Q_OBJECT
+ public:
+  SoundMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& playback);
+
+  QMenu* sruthiMenu() const { return sruthi_; }
+  QMenu* instrumentMenu() const { return instrument_; }
+  QMenu* sruthiVolumeMenu() const { return sruthiVolume_; }
+  QAction* fineAdjustItem() const { return fineAdjust_; }
+
+  // The menu items as the user chooses them; start-up runs them with the stored values.
+  void chooseInstrumentItem(int item);    // 0 Flute 1, 1 Flute 2, 2 Veena 1, 3 Veena 2
+  void chooseSruthiItem(int item);        // 0..12, sruthiIndex + 2
+  void chooseSruthiVolumeItem(int item);  // 0..9
+  // The Vol bar, and the device volume it sets.
+  void attachVolumeBar(QScrollBar* bar);
+  void showMasterVolume(int16_t masterVolume);
+  int16_t masterVolume() const { return masterVolume_; }
+
+ signals:
+  void compiledTextStale();
+
+ private:
+  ProgramState& program_;
+  PlaybackControl& playback_;
+  QMenu* sruthi_;
+  QMenu* instrument_;
+  QMenu* sruthiVolume_;
+  QAction* fineAdjust_;
+  std::array<QAction*, 13> sruthiItems_{};
+  std::array<QAction*, 10> volumeItems_{};
+  QScrollBar* volumeBar_ = nullptr;
+  int16_t masterVolume_ = 0;
+};
+
+}  // namespace swarodi

@@ -92,7 +92,11 @@ std::optional<SettingsFileContent> parseSettingsFile(std::string_view bytes) {
   return content;
 }
 
-std::string formatSettingsFile(const SettingsRecord& r, const std::vector<std::string>& recentFiles) {
+std::string formatSettingsFile(const SettingsRecord& r, const std::vector<std::string>& allRecentFiles) {
+  // A quoted record cannot hold a double quote, so such a path is not remembered.
+  std::vector<std::string> recentFiles;
+  for (const std::string& path : allRecentFiles)
+    if (path.find('"') == std::string::npos) recentFiles.push_back(path);
   std::string out;
   auto field = [&out](const std::string& text) {
     if (!out.empty()) out += ',';

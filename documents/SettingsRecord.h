@@ -41,7 +41,8 @@ struct SettingsFileContent {
 // Nothing when record 1 is short or any of its fields is not a number that fits its width.
 std::optional<SettingsFileContent> parseSettingsFile(std::string_view bytes);
 
-// Record 1 (its recentFileCount replaced by the list's size) and one record per recent file.
+// Record 1 (its recentFileCount replaced by the list's size) and one record per recent file;
+// a path holding a double quote cannot be written and is left out.
 std::string formatSettingsFile(const SettingsRecord& record, const std::vector<std::string>& recentFiles);
 
 }  // namespace swarodi

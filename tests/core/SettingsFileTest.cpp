@@ -132,6 +132,7 @@ TEST_F(SettingsFileTest, AFirstStartCreatesTheFileAndTheNextStartReadsTheSameVal
   first.user.masterVolume = -12000;
   first.settings.echoStrengths[3] = 0.5f;
   first.play.loopChecked = 1;
+  first.document.recentFiles.add("/music/say \"hi\".swd");  // a record cannot hold it
   first.document.recentFiles.add("/music/b.swd");
   first.document.recentFiles.add("/music/a.swd");
   ASSERT_EQ(writeSettingsAtShutdown(path, first, prompts), SettingsWriteOutcome::Written);
@@ -141,7 +142,7 @@ TEST_F(SettingsFileTest, AFirstStartCreatesTheFileAndTheNextStartReadsTheSameVal
   EXPECT_EQ(second.user.masterVolume, -12000);
   EXPECT_FLOAT_EQ(second.settings.echoStrengths[3], 0.5f);
   EXPECT_EQ(second.play.loopChecked, 1);
-  EXPECT_EQ(second.document.recentFiles.paths(), first.document.recentFiles.paths());
+  EXPECT_EQ(second.document.recentFiles.paths(), (std::vector<std::string>{"/music/a.swd", "/music/b.swd"}));
   EXPECT_EQ(formatSettingsFile(currentSettingsRecord(second), second.document.recentFiles.paths()),
             readBytes(path));
   EXPECT_TRUE(prompts.shown.empty());

@@ -12,8 +12,12 @@ namespace fs = std::filesystem;
 const std::string kNotationFileFilter = "SWARODI files|*.swd|All files|*.*";
 
 namespace {
-std::string folderOf(const std::string& path) { return fs::path(path).parent_path().string(); }
-bool isMissing(const FileError& error) { return error.number == ENOENT || error.number == ENOTDIR; }
+std::string folderOf(const std::string& path) {
+  return fs::path(path).parent_path().string();
+}
+bool isMissing(const FileError& error) {
+  return error.number == ENOENT || error.number == ENOTDIR;
+}
 }  // namespace
 
 std::string windowTitleFor(const std::string& path) {
@@ -47,12 +51,15 @@ DocumentCommands::DocumentCommands(ProgramState& program, DocumentHost& host, Pr
       document_(program.document),
       host_(host),
       prompts_(prompts),
-      dialogHomeFolder_(std::move(dialogHomeFolder)) {}
+      dialogHomeFolder_(std::move(dialogHomeFolder)) {
+  // Start-up points the dialogs at the home folder until a command moves them.
+  if (document_.fileDialogFolder.empty()) document_.fileDialogFolder = dialogHomeFolder_;
+}
 
 PromptAnswer DocumentCommands::askToSaveChanges(const std::string& titlePrefix) {
-  const PromptAnswer answer = prompts_.message("File has changed. Do you want to save the changes?",
-                                               titlePrefix + document_.currentFilePath, PromptButtons::YesNoCancel,
-                                               PromptIcon::Question);
+  const PromptAnswer answer =
+      prompts_.message("File has changed. Do you want to save the changes?", titlePrefix + document_.currentFilePath,
+                       PromptButtons::YesNoCancel, PromptIcon::Question);
   if (answer == PromptAnswer::Yes) {
     if (document_.unnamed())
       saveAs();
@@ -69,7 +76,9 @@ bool DocumentCommands::mayDiscardChanges(const std::string& titlePrefix) {
   return !(answer == PromptAnswer::Yes && document_.saveAsCancelled == 1);
 }
 
-void DocumentCommands::showRecentFiles() { host_.showRecentFiles(document_.recentFiles.captions()); }
+void DocumentCommands::showRecentFiles() {
+  host_.showRecentFiles(document_.recentFiles.captions());
+}
 
 void DocumentCommands::showLoadedFile(const std::string& path) {
   host_.setWindowTitle(windowTitleFor(path));

@@ -34,7 +34,7 @@ CommandLineRequest interpretCommandLine(const std::string& commandLine, const st
 
 class DocumentCommands {
  public:
-  // dialogHomeFolder: where the dialogs start at first and after a Save.
+  // dialogHomeFolder: where the dialogs start at first and after a Save (the user's documents).
   DocumentCommands(ProgramState& program, DocumentHost& host, Prompts& prompts, std::string dialogHomeFolder);
 
   void newDocument();

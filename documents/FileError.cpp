@@ -6,7 +6,9 @@
 
 namespace swarodi {
 
-FileError errorFromErrno(int number) { return {number, std::strerror(number)}; }
+FileError errorFromErrno(int number) {
+  return {number, std::strerror(number)};
+}
 
 std::string errorMessage(const FileError& error, const std::string& gap) {
   return withLeadingBlank(int64_t{error.number}) + gap + error.description;

@@ -6,9 +6,15 @@
 namespace swarodi {
 
 namespace {
-bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
-bool endsField(char ch) { return ch == ',' || ch == '\r' || ch == '\n' || isBlank(ch); }
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool isBlank(char ch) {
+  return ch == ' ' || ch == '\t';
+}
+bool endsField(char ch) {
+  return ch == ',' || ch == '\r' || ch == '\n' || isBlank(ch);
+}
+bool isDigit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
 }  // namespace
 
 void InputFields::skipBlanks() {

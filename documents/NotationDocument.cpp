@@ -88,8 +88,8 @@ NotationReadResult readNotationFile(const std::filesystem::path& path, NotationR
         const char ch = file.beatField[i];
         settings.beatPattern[i] = ch >= '0' && ch <= '9' ? ch - '0' : 0;
       }
-      settings.samplesPerAksharam = static_cast<float>(program.document.documentTempo / 100.0 *
-                                                       settings.notesPerAksharam * settings.sampleRate);
+      settings.samplesPerAksharam =
+          static_cast<float>(program.document.documentTempo / 100.0 * settings.notesPerAksharam * settings.sampleRate);
       if (file.format == NotationFormat::Older || settings.thaalamMode != 2) settings.beatCount = 0;
       host.setTempoText(plainNumber(program.document.documentTempo));
       if (texts.appliedHeaderSetsThaalamMenu) {

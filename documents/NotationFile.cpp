@@ -17,7 +17,9 @@ std::string zeroPadded(int64_t value, int digits) {
   return value < 0 ? "-" + text : text;
 }
 
-FileError damaged(const std::string& why) { return {kDamagedFileError, why}; }
+FileError damaged(const std::string& why) {
+  return {kDamagedFileError, why};
+}
 
 std::optional<int64_t> nextNumber(InputFields& fields) {
   const auto field = fields.next();
@@ -25,7 +27,9 @@ std::optional<int64_t> nextNumber(InputFields& fields) {
   return roundHalfEven(numericValue(field->text));
 }
 
-bool fitsInt16(int64_t value) { return value >= INT16_MIN && value <= INT16_MAX; }
+bool fitsInt16(int64_t value) {
+  return value >= INT16_MIN && value <= INT16_MAX;
+}
 }  // namespace
 
 std::string toFileLineEnds(std::string_view editorText) {
@@ -101,8 +105,8 @@ NotationFileParse parseNotationFile(std::string_view bytes, uint64_t fileLength)
 
   if (file.check == HeaderCheck::Passed) {
     if (file.beatField.size() > static_cast<size_t>(kBeatPatternCapacity))
-      return {std::nullopt, damaged("The beat field holds more than " + std::to_string(kBeatPatternCapacity) +
-                                    " codes")};
+      return {std::nullopt,
+              damaged("The beat field holds more than " + std::to_string(kBeatPatternCapacity) + " codes")};
     file.textStart = file.format == NotationFormat::Current ? 33 + file.beatField.size() : 12;
   }
 

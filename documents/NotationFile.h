@@ -44,11 +44,11 @@ struct ParsedNotationFile {
   std::string beatField;  // without its quotes
 
   HeaderCheck check = HeaderCheck::Passed;
-  std::string MelamCode;   // the code with seven digits, once the code and tempo checks passed
-  int melamNumber = 0;     // codeToMelam of it
-  size_t textStart = 0;    // 0-based: the header is part of the text when a check failed
-  bool tooLong = false;    // the whole file is over 28000 bytes
-  std::string text;        // at most 28000 bytes from textStart, "\n" line ends, record end dropped
+  std::string MelamCode;  // the code with seven digits, once the code and tempo checks passed
+  int melamNumber = 0;    // codeToMelam of it
+  size_t textStart = 0;   // 0-based: the header is part of the text when a check failed
+  bool tooLong = false;   // the whole file is over 28000 bytes
+  std::string text;       // at most 28000 bytes from textStart, "\n" line ends, record end dropped
 };
 
 struct NotationFileParse {

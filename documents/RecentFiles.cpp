@@ -8,7 +8,9 @@ std::string recentFileCaption(size_t index, const std::string& path) {
   return "&" + std::to_string(index + 1) + ". " + path;
 }
 
-std::string pathFromRecentCaption(const std::string& caption) { return caption.size() > 4 ? caption.substr(4) : ""; }
+std::string pathFromRecentCaption(const std::string& caption) {
+  return caption.size() > 4 ? caption.substr(4) : "";
+}
 
 void RecentFiles::add(const std::string& path) {
   const auto found = std::find(paths_.begin(), paths_.end(), path);

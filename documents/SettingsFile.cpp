@@ -35,7 +35,9 @@ bool isReadOnlyCase(int number) {
 }
 }  // namespace
 
-fs::path settingsFilePath() { return userConfigFolder() / kSettingsFileName; }
+fs::path settingsFilePath() {
+  return userConfigFolder() / kSettingsFileName;
+}
 
 std::optional<SettingsFileContent> readSettingsFile(const fs::path& path) {
   const FileBytes read = readFileStart(path, kSettingsReadLimit);

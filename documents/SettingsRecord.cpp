@@ -126,4 +126,3 @@ std::string formatSettingsFile(const SettingsRecord& r, const std::vector<std::s
 }
 
 }  // namespace swarodi
-

@@ -17,11 +17,16 @@ constexpr int kStrengthBarMaximum = 100;
 
 std::optional<int> instrumentMenuItemFor(int32_t code) {
   switch (code) {
-    case 0: return 2;
-    case 1: return 3;
-    case 3: return 0;
-    case 4: return 1;
-    default: return std::nullopt;
+    case 0:
+      return 2;
+    case 1:
+      return 3;
+    case 3:
+      return 0;
+    case 4:
+      return 1;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -14,25 +14,25 @@ namespace swarodi {
 
 // What start-up hands to each menu routine, in the record's order.
 struct StartupChoices {
-  bool saveSettingsOnExit = true;           // "&Save" checked, else "&Don't Save"
-  std::optional<int> instrumentMenuItem;    // mnuInsel index 0..3; none runs no routine
-  int sruthiMenuItem = 6;                   // mnuSrsel index 0..12
+  bool saveSettingsOnExit = true;         // "&Save" checked, else "&Don't Save"
+  std::optional<int> instrumentMenuItem;  // mnuInsel index 0..3; none runs no routine
+  int sruthiMenuItem = 6;                 // mnuSrsel index 0..12
   int16_t thaalamMode = 1;
-  std::optional<int> thaalamMenuItem;       // mnuTaltype index to check; none leaves the menu
-  std::string thaalamCaption;               // mnuTal caption, with thaalamMenuItem only
+  std::optional<int> thaalamMenuItem;  // mnuTaltype index to check; none leaves the menu
+  std::string thaalamCaption;          // mnuTal caption, with thaalamMenuItem only
   int16_t beatInstrumentIndex = 0;
   int16_t beatPitchIndex = 2;
-  std::optional<int> sruthiVolumeItem;      // mnuSrvolstr index 0..9
-  bool useCourierFont = true;               // "Courier New", else "Arial"
-  float editorFontSize = 9.0f;              // points, 6.75..16.5
+  std::optional<int> sruthiVolumeItem;  // mnuSrvolstr index 0..9
+  bool useCourierFont = true;           // "Courier New", else "Arial"
+  float editorFontSize = 9.0f;          // points, 6.75..16.5
   int16_t masterVolume = 0;
   bool checkShowPlayBlock = false;
   bool checkLoop = false;
-  bool chooseCursorPlayStart = false;       // "&Cursor position or Start of Selection"
+  bool chooseCursorPlayStart = false;  // "&Cursor position or Start of Selection"
   int32_t echoCount = 4;
-  std::string echoCaption;                  // mnuEcho
+  std::string echoCaption;  // mnuEcho
   int16_t echoDelayMs = 75;
-  std::array<int16_t, 5> echoDelays{};      // samples
+  std::array<int16_t, 5> echoDelays{};  // samples
   std::array<float, 5> echoStrengths{};
   std::vector<std::string> recentFiles;
 };

@@ -145,7 +145,7 @@ TEST_F(DocumentCommandsTest, ClosingAsksOnlyWhenThereIsSomethingToLose) {
 
 TEST(SaveNames, RefusesANameThatIsOnlyAnExtension) {
   const std::pair<const char*, bool> cases[] = {
-      {".swd", true},           {"/home/u/.swd", true},         {"/home/u/.x", true},
+      {".swd", true},           {"/home/u/.swd", true},           {"/home/u/.x", true},
       {"/home/u/a.swd", false}, {"/home/u/.hidden/a.swd", false}, {"a.swd", false},
   };
   for (const auto& [name, refused] : cases) EXPECT_EQ(isRefusedSaveName(name), refused) << name;

@@ -26,7 +26,9 @@ std::string recordWith(int number, const std::string& value) {
   return out + "\r\n";
 }
 
-StartupChoices choicesFrom(const std::string& bytes) { return startupChoices(parseSettingsFile(bytes)); }
+StartupChoices choicesFrom(const std::string& bytes) {
+  return startupChoices(parseSettingsFile(bytes));
+}
 
 TEST(StartupSettings, FirstStartAppliesTheDefaults) {
   ProgramState program;
@@ -35,7 +37,7 @@ TEST(StartupSettings, FirstStartAppliesTheDefaults) {
   EXPECT_TRUE(choices.saveSettingsOnExit);
   EXPECT_EQ(choices.instrumentMenuItem, 0);  // "&Flute 1"
   EXPECT_EQ(program.settings.instrumentCode, 3);
-  EXPECT_EQ(choices.sruthiMenuItem, 6);      // "&F 3 Kattai - E"
+  EXPECT_EQ(choices.sruthiMenuItem, 6);  // "&F 3 Kattai - E"
   EXPECT_EQ(program.settings.sruthiIndex, 4);
   EXPECT_EQ(program.settings.sruthiFile, "sr3e.wav");
   EXPECT_EQ(program.settings.thaalamMode, 1);
@@ -92,8 +94,8 @@ TEST(StartupSettings, RepairsEachFieldAsStartUpDoes) {
 TEST(StartupSettings, AnUnusableRecordGivesTheDefaults) {
   std::string shortRecord = kDefaultRecord;
   shortRecord.resize(shortRecord.rfind(','));
-  for (const std::string& bytes : {shortRecord, recordWith(4, "x"), recordWith(4, "70000"),
-                                   recordWith(3, "\"3\""), std::string("")}) {
+  for (const std::string& bytes :
+       {shortRecord, recordWith(4, "x"), recordWith(4, "70000"), recordWith(3, "\"3\""), std::string("")}) {
     SCOPED_TRACE(bytes);
     EXPECT_FALSE(parseSettingsFile(bytes));
   }
@@ -143,8 +145,7 @@ TEST_F(SettingsFileTest, AFirstStartCreatesTheFileAndTheNextStartReadsTheSameVal
   EXPECT_FLOAT_EQ(second.settings.echoStrengths[3], 0.5f);
   EXPECT_EQ(second.play.loopChecked, 1);
   EXPECT_EQ(second.document.recentFiles.paths(), (std::vector<std::string>{"/music/a.swd", "/music/b.swd"}));
-  EXPECT_EQ(formatSettingsFile(currentSettingsRecord(second), second.document.recentFiles.paths()),
-            readBytes(path));
+  EXPECT_EQ(formatSettingsFile(currentSettingsRecord(second), second.document.recentFiles.paths()), readBytes(path));
   EXPECT_TRUE(prompts.shown.empty());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The program's shared state, owned by one object: play settings, the melam model, the
-// frequency table, the compiler's carried values, the BlockTable and the play preparation state.
+// frequency table, the compiler's carried values, the BlockTable, the play preparation state,
+// the open document and the user settings.
+#include "documents/DocumentState.h"
 #include "notation/BlockTable.h"
 #include "notation/CompilerState.h"
 #include "notation/PlayPreparation.h"
@@ -17,6 +19,8 @@ struct ProgramState {
   CompilerState compiler;
   BlockTable table;
   PlayPreparationState play;
+  DocumentState document;
+  UserSettings user;
 
   ProgramState() { buildNaturalScale(frequencies); }
 

@@ -1,6 +1,7 @@
 #include "app/cli/CliOptions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -113,17 +114,60 @@ bool applyCompileOptions(const CliArguments& arguments, ProgramState& program, P
   return true;
 }
 
-std::optional<std::string> loadPlayInput(const CliArguments& arguments, ProgramState& program, PlayChoices& choices,
-                                         int& exitCode) {
-  auto text = readInput(arguments.file);
-  if (!text) {
+bool isNotationFileName(const std::string& file) {
+  if (file.size() < 4) return false;
+  std::string extension = file.substr(file.size() - 4);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  return extension == ".swd";
+}
+
+namespace {
+std::optional<std::string> openNotationInput(const std::string& file, ProgramState& program, PlayChoices& choices,
+                                             int& exitCode, NotationInput& notation) {
+  if (file == "-") {
+    exitCode = failUsage("a notation file cannot be read from standard input");
+    return std::nullopt;
+  }
+  HeadlessDocumentHost host;
+  host.tempoBox = choices.tempo;
+  RecordingPrompts prompts;
+  notation.read = readNotationFile(file, NotationReader::Open, program, host, prompts);
+  notation.messages = prompts.shown;
+  if (notation.read.error) {
+    std::cerr << "swarodi-cli: cannot read " << file << ": " << notation.read.error->description << "\n";
     exitCode = 1;
     return std::nullopt;
+  }
+  variantsFromCode(program.melam.MelamCode, program.melam.SwaraVariants);
+  choices.tempo = host.tempoBox;
+  if (program.melam.melamNumber >= 1 && program.melam.melamNumber <= 72) choices.melam = program.melam.melamNumber;
+  return host.editor;
+}
+}  // namespace
+
+std::optional<std::string> loadPlayInput(const CliArguments& arguments, ProgramState& program, PlayChoices& choices,
+                                         int& exitCode, NotationInput* notation) {
+  const bool asNotationFile = (notation && notation->always) || isNotationFileName(arguments.file);
+  std::optional<std::string> text;
+  if (!asNotationFile) {
+    text = readInput(arguments.file);
+    if (!text) {
+      exitCode = 1;
+      return std::nullopt;
+    }
   }
   if (!applyCompileOptions(arguments, program, choices)) {
     exitCode = 2;
     return std::nullopt;
   }
+  if (!asNotationFile) return text;
+
+  NotationInput ownInput;
+  NotationInput& input = notation ? *notation : ownInput;
+  text = openNotationInput(arguments.file, program, choices, exitCode, input);
+  if (!notation)
+    for (const ShownMessage& shown : input.messages) std::cerr << "swarodi-cli: " << shown.text << "\n";
   return text;
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/ProgramState.h"
+#include "common/Prompts.h"
+#include "documents/NotationDocument.h"
 
 namespace swarodi::cli {
 
@@ -31,10 +33,22 @@ bool applyCompileOptions(const CliArguments& arguments, ProgramState& program, P
 
 extern const std::vector<std::string> kCompileOptionNames;
 
+// What reading FILE as a notation file did, for the commands that report it.
+struct NotationInput {
+  bool always = false;  // read FILE as a notation file whatever its name
+  NotationReadResult read;
+  std::vector<ShownMessage> messages;
+};
+
+bool isNotationFileName(const std::string& file);
+
 // The one way every command gets its play text: reads FILE and applies the compile options to
-// a freshly started program. Nothing (with exitCode set and a message printed) on failure.
+// a freshly started program. A .swd FILE is then opened as the Open command would open it: its
+// header sets the melam, tempo and thaalam, and the editor text it leaves is the play text; its
+// messages go to `notation` when given, else to standard error. Nothing (with exitCode set and
+// a message printed) on failure.
 std::optional<std::string> loadPlayInput(const CliArguments& arguments, ProgramState& program, PlayChoices& choices,
-                                         int& exitCode);
+                                         int& exitCode, NotationInput* notation = nullptr);
 
 int failUsage(const std::string& message);
 

@@ -12,11 +12,12 @@ namespace swarodi::cli {
 int runCount(int argc, char** argv) {
   const auto arguments = parseArguments(argc, argv, 2, {"--tempo"});
   if (!arguments) return 2;
-  const auto text = readInput(arguments->file);
-  if (!text) return 1;
-  const auto tempo = arguments->options.find("--tempo");
-  const std::string tempoText = tempo == arguments->options.end() ? "32" : tempo->second;
-  const auto documentTempo = clampToInt16(roundHalfEven(numericValue(tempoText)));
+  ProgramState program;
+  PlayChoices choices;
+  int exitCode = 0;
+  const auto text = loadPlayInput(*arguments, program, choices, exitCode);
+  if (!text) return exitCode;
+  const auto documentTempo = clampToInt16(roundHalfEven(numericValue(choices.tempo)));
 
   JsonObject report;
   if (text->empty()) {

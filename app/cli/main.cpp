@@ -15,12 +15,13 @@ constexpr Command kCommands[] = {
     {"compile", swarodi::cli::runCompile,
      "compile [--tempo TEXT] [--melam N] [--instrument C] [--sruthi S] [--scale natural|tempered] FILE"},
     {"count", swarodi::cli::runCount, "count [--tempo TEXT] FILE"},
+    {"info", swarodi::cli::runInfo, "info FILE.swd"},
 };
 
 int usage() {
   std::cerr << "usage: swarodi-cli COMMAND ...\n";
   for (const Command& command : kCommands) std::cerr << "  swarodi-cli " << command.usage << "\n";
-  std::cerr << "FILE - reads standard input.\n";
+  std::cerr << "FILE - reads standard input; a FILE ending in .swd is opened as a notation file.\n";
   return 2;
 }
 }  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// The File menu's commands, the unsaved-changes prompt, the close prompt, the window title and
+// the loads from the command line and the lessons. The window wires its menu items to these;
+// every dialog and box goes through Prompts and every widget change through DocumentHost.
+#include <string>
+
+#include "app/ProgramState.h"
+#include "common/Prompts.h"
+#include "documents/DocumentHost.h"
+#include "documents/NotationDocument.h"
+
+namespace swarodi {
+
+constexpr const char* kProgramTitle = "Swarodi";
+extern const std::string kNotationFileFilter;
+// Title prefixes of the unsaved-changes prompt.
+constexpr const char* kAskBeforeOpen = "SWARODI - ";  // Open and the recent files
+constexpr const char* kAskBeforeNew = "SWARODI-";     // New, closing and the lessons
+
+std::string windowTitleFor(const std::string& path);
+
+// Save As refuses a name that is only an extension: four characters starting with a full stop,
+// or a file name (the part after the last "/") starting with a full stop.
+bool isRefusedSaveName(const std::string& name);
+
+// What start-up does with the command line: a start mode, or a file to load.
+struct CommandLineRequest {
+  int startMode = 0;     // 1 runs Open, 2 opens the lessons panel
+  std::string filePath;  // absolute; empty when none was named
+};
+// Empty gives mode 0; one character the value of that digit (0 for any other); anything longer
+// a path, resolved against the folder the program was started from.
+CommandLineRequest interpretCommandLine(const std::string& commandLine, const std::string& startFolder);
+
+class DocumentCommands {
+ public:
+  // dialogHomeFolder: where the dialogs start at first and after a Save (the user's documents).
+  DocumentCommands(ProgramState& program, DocumentHost& host, Prompts& prompts, std::string dialogHomeFolder);
+
+  void newDocument();
+  void open();
+  void save();
+  void saveAs();
+  void openRecentFile(size_t index);
+  // Opening the File menu.
+  void fileMenuOpened() { document_.saveAsCancelled = 0; }
+  // The close button, the system menu and Exit: true when the window may close.
+  bool closeRequested();
+
+  // Yes runs Save (or Save As for an unnamed document) before returning.
+  PromptAnswer askToSaveChanges(const std::string& titlePrefix);
+
+  // Both true when the file was read (a header that failed its checks still loads as text).
+  bool loadFromCommandLine(const std::string& path);
+  bool loadLessonFile(const std::string& path);
+  // Start-up's command-line steps; returns the start mode (Open has already run for 1).
+  int startFromCommandLine(const std::string& commandLine, const std::string& startFolder);
+
+ private:
+  bool mayDiscardChanges(const std::string& titlePrefix);
+  void showLoadedFile(const std::string& path);
+  void showRecentFiles();
+  std::optional<std::string> askSaveName();
+
+  ProgramState& program_;
+  DocumentState& document_;
+  DocumentHost& host_;
+  Prompts& prompts_;
+  std::string dialogHomeFolder_;
+};
+
+}  // namespace swarodi

@@ -1,0 +1,17 @@
+#include "documents/DocumentHost.h"
+
+#include "notation/PlayHost.h"
+
+namespace swarodi {
+
+const std::vector<std::string> kSaveAsNotice{
+    " If the filename is without extension, .swd  will be added",
+    " It is advisable to save files with .swd extension so that",
+    " they are visible when 'file>open' menu is accessed",
+};
+
+void HeadlessDocumentHost::readSwaraOptions(MelamState& melam) {
+  applySwaraSelection(melam, panel);
+}
+
+}  // namespace swarodi

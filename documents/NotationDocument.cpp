@@ -1,0 +1,133 @@
+#include "documents/NotationDocument.h"
+
+#include <algorithm>
+
+#include "common/NumericText.h"
+#include "documents/SafeFileWrite.h"
+
+namespace swarodi {
+
+namespace {
+// Enough for any header the reader accepts and the 28000 bytes of text after it.
+constexpr size_t kReadLimitBytes = 1 << 20;
+constexpr const char* kTitle = "SWARODI";
+
+struct ReaderTexts {
+  std::string invalidTempo;
+  std::optional<std::string> melamNumberTitle;
+  std::string tooLong;
+  bool olderSetsThaalamMenu;  // an older file switching auto thaalam off also shows it in the menu
+  bool appliedHeaderSetsThaalamMenu;
+};
+
+ReaderTexts textsFor(NotationReader reader) {
+  const std::string tempo = "Invalid tempo data: set the tempo correctly before playing";
+  const std::string bytes = "File too long. Only first 28000 bytes will play";
+  switch (reader) {
+    case NotationReader::Open:
+      return {tempo, std::nullopt, "File too long. Only first 28000 characters will play", false, true};
+    case NotationReader::RecentFile:
+      return {tempo, kTitle, bytes, false, true};
+    case NotationReader::CommandLine:
+      return {"Invalid tempo data: set tempo correctly before playing", kTitle, bytes, true, false};
+    case NotationReader::Lesson:
+      break;
+  }
+  return {tempo, std::nullopt, bytes, true, false};
+}
+}  // namespace
+
+const std::string kOlderFormatNotice =
+    "The swd file is from the older version, thaalam data not incorporated.\n\r"
+    " Auto-Thaalam if required has to be set using Thaalam menu.\n\r"
+    "If Thaalam is not to start at the beginning of the file $ symbols to be added.\r\n"
+    "No other modification is required";
+
+NotationReadResult readNotationFile(const std::filesystem::path& path, NotationReader reader, ProgramState& program,
+                                    DocumentHost& host, Prompts& prompts) {
+  const FileBytes read = readFileStart(path, kReadLimitBytes);
+  if (read.error) return {read.error, std::nullopt, false};
+  const NotationFileParse parse = parseNotationFile(read.bytes, read.fileLength);
+  if (parse.error) return {parse.error, std::nullopt, false};
+  const ParsedNotationFile& file = *parse.file;
+  const ReaderTexts texts = textsFor(reader);
+  PlaySettings& settings = program.settings;
+
+  if (file.format == NotationFormat::Current) {
+    settings.notesPerAksharam = file.notesPerAksharam;
+    settings.laghuCount = file.laghuCount;
+    settings.thaalamIndex = file.thaalamIndex;
+  } else {
+    prompts.message(kOlderFormatNotice);
+    settings.beatCount = 0;
+    if (settings.thaalamMode == 2) {
+      settings.thaalamMode = 0;
+      if (texts.olderSetsThaalamMenu) host.showThaalamNone();
+    }
+  }
+
+  switch (file.check) {
+    case HeaderCheck::MelamCode:
+      prompts.message("Invalid mela data: set the melam correctly before playing", kTitle);
+      break;
+    case HeaderCheck::Tempo:
+      prompts.message(texts.invalidTempo, kTitle);
+      break;
+    case HeaderCheck::MelamNumber:
+      program.melam.melamNumber = static_cast<int16_t>(file.melamNumber);
+      prompts.message("Invalid Mela data: set the melam correctly before playing", texts.melamNumberTitle);
+      break;
+    case HeaderCheck::Passed: {
+      program.document.documentTempo = static_cast<int16_t>(file.tempo);
+      program.melam.MelamCode = file.MelamCode;
+      program.melam.melamNumber = static_cast<int16_t>(file.melamNumber);
+      const auto n = static_cast<int16_t>(file.beatField.size());
+      settings.beatCycleLength = n;
+      settings.beatCount = n;
+      for (size_t i = 0; i < file.beatField.size(); ++i) {
+        const char ch = file.beatField[i];
+        settings.beatPattern[i] = ch >= '0' && ch <= '9' ? ch - '0' : 0;
+      }
+      settings.samplesPerAksharam =
+          static_cast<float>(program.document.documentTempo / 100.0 * settings.notesPerAksharam * settings.sampleRate);
+      if (file.format == NotationFormat::Older || settings.thaalamMode != 2) settings.beatCount = 0;
+      host.setTempoText(plainNumber(program.document.documentTempo));
+      if (texts.appliedHeaderSetsThaalamMenu) {
+        if (settings.thaalamMode == 2 && settings.beatCount == 0) settings.thaalamMode = 0;
+        if (settings.thaalamMode == 0) host.showThaalamNone();
+      }
+      break;
+    }
+  }
+
+  if (file.tooLong) prompts.message(texts.tooLong, kTitle);
+  host.setEditorText(file.text);
+  program.document.documentModified = 0;
+  return {std::nullopt, file.format, file.check == HeaderCheck::Passed};
+}
+
+std::optional<FileError> writeNotationFile(const std::filesystem::path& path, ProgramState& program,
+                                           DocumentHost& host) {
+  int64_t tempo = roundHalfEven(numericValue(host.tempoText()));
+  if (tempo >= 1000) {
+    tempo = 999;
+    host.setTempoText("999");
+  }
+  program.document.documentTempo = clampToInt16(tempo);
+
+  const PlaySettings& settings = program.settings;
+  NotationHeader header;
+  header.MelamCode = program.melam.MelamCode;
+  header.documentTempo = program.document.documentTempo;
+  header.notesPerAksharam = settings.notesPerAksharam;
+  header.laghuCount = settings.laghuCount;
+  header.thaalamIndex = settings.thaalamIndex;
+  const int cycle = std::clamp<int>(settings.beatCycleLength, 0, kBeatPatternCapacity);
+  header.beatCodes.assign(settings.beatPattern.begin(), settings.beatPattern.begin() + cycle);
+
+  if (auto error = writeFileReplacing(path, formatNotationFile(header, host.editorText()))) return error;
+  program.document.documentModified = 0;
+  return std::nullopt;
+}
+
+}  // namespace swarodi

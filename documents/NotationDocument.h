@@ -1,0 +1,36 @@
+#pragma once
+// Reading a notation file into the program and writing the program's document out, with the
+// notices each caller shows and the thaalam state a read switches.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/ProgramState.h"
+#include "common/Prompts.h"
+#include "documents/DocumentHost.h"
+#include "documents/NotationFile.h"
+
+namespace swarodi {
+
+// Who reads: decides the message wording and titles and what happens to the thaalam menu.
+enum class NotationReader { Open, RecentFile, CommandLine, Lesson };
+
+extern const std::string kOlderFormatNotice;
+
+struct NotationReadResult {
+  std::optional<FileError> error;  // nothing read, nothing changed
+  std::optional<NotationFormat> format;
+  bool headerApplied = false;
+};
+
+// Applies the header (or, when a check fails, only what the checks leave applied), shows the
+// reader's messages and puts the text into the editor. Clears documentModified.
+NotationReadResult readNotationFile(const std::filesystem::path& path, NotationReader reader, ProgramState& program,
+                                    DocumentHost& host, Prompts& prompts);
+
+// Writes the current document (the caller has read the melam panel). Clears documentModified on
+// success; a failure leaves the file on disk as it was.
+std::optional<FileError> writeNotationFile(const std::filesystem::path& path, ProgramState& program,
+                                           DocumentHost& host);
+
+}  // namespace swarodi

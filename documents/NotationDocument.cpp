@@ -74,6 +74,9 @@ NotationReadResult readNotationFile(const std::filesystem::path& path, NotationR
       prompts.message(texts.invalidTempo, kTitle);
       break;
     case HeaderCheck::MelamNumber:
+      // The tempo and code are taken before the number is checked, and stay.
+      program.document.documentTempo = static_cast<int16_t>(file.tempo);
+      program.melam.MelamCode = file.MelamCode;
       program.melam.melamNumber = static_cast<int16_t>(file.melamNumber);
       prompts.message("Invalid Mela data: set the melam correctly before playing", texts.melamNumberTitle);
       break;

@@ -164,9 +164,11 @@ TEST_F(NotationFileTest, AHeaderFailingItsChecksLoadsAsTextWithItsMessage) {
     EXPECT_EQ(shown.shown[0], (ShownMessage{c.message, c.title}));
     EXPECT_EQ(view.editor, bytes.substr(0, bytes.size() - 2));
     EXPECT_EQ(view.tempoBox, "32");
-    EXPECT_EQ(state.melam.MelamCode, "0221022");
+    // A failed melam number comes after the tempo and the code have been taken.
+    const bool numberFailed = c.message == melaNumber;
+    EXPECT_EQ(state.melam.MelamCode, numberFailed ? "0201022" : "0221022");
     EXPECT_EQ(state.melam.melamNumber, c.melamNumberAfter);
-    EXPECT_EQ(state.document.documentTempo, 0);
+    EXPECT_EQ(state.document.documentTempo, numberFailed ? 32 : 0);
     EXPECT_EQ(state.settings.beatCycleLength, 8);
     // Only the three thaalam numbers were stored before the checks.
     EXPECT_EQ(state.settings.notesPerAksharam, 3);

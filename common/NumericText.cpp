@@ -69,10 +69,15 @@ std::string withLeadingBlank(int64_t value) {
 }
 
 std::string withLeadingBlank(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.7g", value);
+  if (!std::isfinite(value)) return value < 0 ? "-inf" : (std::isnan(value) ? " nan" : " inf");
+  // Every binary fraction has a finite decimal expansion; 1100 places cover the smallest double.
+  static thread_local char text[1500];
+  std::snprintf(text, sizeof text, "%.1100f", value);
   std::string shown = text;
-  return value < 0 ? shown : " " + shown;
+  shown.erase(shown.find_last_not_of('0') + 1);
+  if (shown.back() == '.') shown.pop_back();
+  if (shown == "-0") shown = "0";
+  return value < 0 && shown != "0" ? shown : " " + shown;
 }
 
 }  // namespace swarodi

@@ -17,7 +17,7 @@ int16_t clampToInt16(int64_t value);
 
 // A number as labels and messages append it: one leading blank unless negative.
 std::string withLeadingBlank(int64_t value);
-// The same for a real value: a fraction only when it has one, at most 7 significant digits.
+// The same for a real value, in plain decimals: its exact value, a fraction only when it has one.
 std::string withLeadingBlank(double value);
 
 // Plain decimal text with no leading blank.

@@ -28,7 +28,8 @@ constexpr int kMaxBlockBoundaries = 1200;
 struct BlockTable {
   std::array<int32_t, kBlockTableLastIndex + 1> words{};
   std::array<int16_t, kBlockIndexLast + 1> blockStart{};
-  std::array<int16_t, kBlockIndexLast + 1> blockTextStart{1};
+  // Text positions are kept in 32 bits so that texts longer than 32767 characters do not wrap.
+  std::array<int32_t, kBlockIndexLast + 1> blockTextStart{1};
   int16_t lastBlockIndex = 0;
   int16_t blockTableFill = 0;
 };

@@ -12,7 +12,7 @@ struct CompilerState {
   bool melamDirectiveSeen = false;
   bool tempoDirectiveSeen = false;
   int16_t stopRequested = 0;
-  int16_t playTextStart = 0;      // editor position of the play text's first character
+  int32_t playTextStart = 0;      // editor position of the play text's first character
   int16_t blockDurationLimit = 400;
 };
 

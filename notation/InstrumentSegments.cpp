@@ -44,13 +44,13 @@ int16_t splitInstrumentSegments(std::string_view text, int16_t menuInstrumentCod
   while (true) {
     const int p = positionOf(rest, '{');
     ++k;
-    segments.segmentTextStarts[k] = static_cast<int16_t>(p + segments.segmentTextStarts[k - 1] - 1);
+    segments.segmentTextStarts[k] = p + segments.segmentTextStarts[k - 1] - 1;
     if (p == 0) break;
     if (k > kMaxInstrumentDirectives) return 0;
     const int q = positionOf(rest, '}');
     if (q < p) return 0;
     const std::string_view directive = rest.substr(p - 1, q - p);
-    segments.segmentTextStarts[k] = static_cast<int16_t>(segments.segmentTextStarts[k] + directive.size() + 1);
+    segments.segmentTextStarts[k] += static_cast<int32_t>(directive.size()) + 1;
     const bool veena = containsLetter(directive, 'V');
     const bool flute = containsLetter(directive, 'F');
     if (!veena && !flute) return 0;

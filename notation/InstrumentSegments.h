@@ -17,7 +17,7 @@ struct InstrumentSegments {
   // One spare entry: the search past the last directive writes its start one place on.
   std::array<std::string, kMaxInstrumentDirectives + 2> segmentTexts;  // each with "-" appended
   std::array<int16_t, kMaxInstrumentDirectives + 2> segmentInstruments{};
-  std::array<int16_t, kMaxInstrumentDirectives + 2> segmentTextStarts{};  // 1-based, just after the "}"
+  std::array<int32_t, kMaxInstrumentDirectives + 2> segmentTextStarts{};  // 1-based, just after the "}"
 };
 
 // Fills the segments and returns their count; 0 or 1 means the text plays as one piece.

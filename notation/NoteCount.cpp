@@ -58,7 +58,7 @@ NoteCountResult countNotes(std::string_view text, int16_t documentTempo) {
     if (inComment) continue;
 
     if (inDirective) {
-      if (c == 't') {
+      if (c == 't' || c == 'T') {
         readingTempo = true;
         t = 0;
       } else if (readingTempo && c >= '0' && c <= '9') {

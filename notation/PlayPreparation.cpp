@@ -44,7 +44,7 @@ void PlayPreparation::beginPlay() {
   const bool hadSelection = host_.selectionLength() > 0;
   if (hadSelection) {
     state_.textToPlay = host_.editorText().substr(host_.selectionStart(), host_.selectionLength());
-    compiler_.playTextStart = static_cast<int16_t>(host_.selectionStart());
+    compiler_.playTextStart = host_.selectionStart();
   } else {
     state_.textToPlay = host_.editorText();
     compiler_.playTextStart = 0;

@@ -29,7 +29,7 @@ struct PlayPreparationState {
   int16_t showPlayBlockChecked = 0;
   int16_t playStartAtCursor = 0;
   int16_t segmentCount = 0;
-  int16_t segmentTextOffset = 0;
+  int32_t segmentTextOffset = 0;
   int16_t playStopFlag = 0;
   InstrumentSegments segments;
 };

@@ -140,7 +140,7 @@ bool TextCompiler::compileAndCopy(Walk& walk, std::string_view phrase, bool& ski
       result = compile_result::kDone;
       return false;
     }
-    table.blockTextStart[table.lastBlockIndex] = static_cast<int16_t>(walk.blockPhraseStart);
+    table.blockTextStart[table.lastBlockIndex] = walk.blockPhraseStart;
     table.blockStart[table.lastBlockIndex] = table.blockTableFill;
   }
 
@@ -164,7 +164,7 @@ bool TextCompiler::closeMarkedBlock(Walk& walk, char ch, int16_t& result) {
   }
   ++table.lastBlockIndex;
   const bool markWaiting = (walk.pendingMark == 2 && ch != '+') || (walk.pendingMark == 3 && ch != '$');
-  table.blockTextStart[table.lastBlockIndex] = static_cast<int16_t>(markWaiting ? walk.phraseStart - 1 : walk.phraseStart);
+  table.blockTextStart[table.lastBlockIndex] = markWaiting ? walk.phraseStart - 1 : walk.phraseStart;
   table.blockStart[table.lastBlockIndex] = table.blockTableFill;
   walk.blockPhraseStart = walk.phraseStart;
   walk.blockDuration = 0;
@@ -272,7 +272,7 @@ int16_t TextCompiler::compileText(std::string_view text) {
       if (!closeMarkedBlock(walk, ch, result)) return result;
     }
   }
-  ctx_.table.blockTextStart[ctx_.table.lastBlockIndex + 1] = static_cast<int16_t>(length);
+  ctx_.table.blockTextStart[ctx_.table.lastBlockIndex + 1] = length;
   return compile_result::kDone;
 }
 

@@ -1,5 +1,7 @@
 #include "app/cli/CliOptions.h"
 
+#include "notation/TempoBox.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -83,8 +85,9 @@ std::optional<int> integerOption(const CliArguments& arguments, const std::strin
 }  // namespace
 
 bool applyCompileOptions(const CliArguments& arguments, ProgramState& program, PlayChoices& choices) {
+  // Put into the tempo box as typing would: the box keeps its value within 1..100.
   if (const auto tempo = arguments.options.find("--tempo"); tempo != arguments.options.end())
-    choices.tempo = tempo->second;
+    choices.tempo = applyTempoBoxChange(tempo->second, program.compiler, program.settings);
 
   const auto melam = integerOption(arguments, "--melam", 1, 72, 29);
   const auto instrument = integerOption(arguments, "--instrument", 0, 4, 3);

@@ -51,6 +51,11 @@ TEST(Cli, CompileReportsTheTable) {
        R"( Phrase exceeds 20 notes - split suitably","SWARODI"]],"words":[],"blockStart":[0,0],)"
        R"("blockTextStart":[1,0],"lastBlockIndex":0})"},
       {"count --tempo 32 -", "sa ri {t50} ga ma", R"({"label":" 4","playDuration":1.64})"},
+      // The tempo box keeps its value within 1..100, as typing into it would.
+      {"compile --tempo 0 -", "sa",
+       R"({"result":0,"messages":[],"words":[151,1,6593,16,149,139,139],"blockStart":[0,5],)"
+       R"("blockTextStart":[1,3],"lastBlockIndex":0})"},
+      {"count --tempo 150 -", "sa", R"({"label":" 1","playDuration":1})"},
   };
   for (const auto& c : cases) {
     const Outcome outcome = runCli(c.arguments, c.text);

@@ -59,7 +59,7 @@ struct CompileFixture {
   std::vector<int16_t> blockStarts() const {
     return {program.table.blockStart.begin(), program.table.blockStart.begin() + program.table.lastBlockIndex + 2};
   }
-  std::vector<int16_t> blockTextStarts() const {
+  std::vector<int32_t> blockTextStarts() const {
     return {program.table.blockTextStart.begin(),
             program.table.blockTextStart.begin() + program.table.lastBlockIndex + 2};
   }

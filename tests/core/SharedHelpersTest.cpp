@@ -30,7 +30,9 @@ TEST(WithLeadingBlank, BlankOnlyBeforeNonNegativeNumbers) {
   EXPECT_EQ(withLeadingBlank(int64_t{-3}), "-3");
   EXPECT_EQ(withLeadingBlank(12.5), " 12.5");
   EXPECT_EQ(withLeadingBlank(4.0), " 4");
-  EXPECT_EQ(withLeadingBlank(static_cast<double>(1.28f)), " 1.28");
+  EXPECT_EQ(withLeadingBlank(0.00048828125), " 0.00048828125");
+  EXPECT_EQ(withLeadingBlank(16777216.0), " 16777216");
+  EXPECT_EQ(withLeadingBlank(static_cast<double>(2097152.25f)), " 2097152.25");
 }
 
 TEST(SplitList, KeepsEveryEntryUntrimmed) {

@@ -7,6 +7,7 @@ namespace {
 
 using Words = std::vector<int32_t>;
 using Index = std::vector<int16_t>;
+using TextIndex = std::vector<int32_t>;
 
 class TextCompilerTest : public ::testing::Test {
  protected:
@@ -21,7 +22,7 @@ TEST_F(TextCompilerTest, BarClosesABlock) {
   EXPECT_EQ(fixture.words(), (Words{152, 0, sa(), 512, 80, ri(), 432, 149, 151, 0, ga(), 512, 149, 139, 139}));
   EXPECT_EQ(fixture.program.table.lastBlockIndex, 1);
   EXPECT_EQ(fixture.blockStarts(), (Index{0, 8, 13}));
-  EXPECT_EQ(fixture.blockTextStarts(), (Index{1, 8, 11}));
+  EXPECT_EQ(fixture.blockTextStarts(), (TextIndex{1, 8, 11}));
   EXPECT_EQ(fixture.program.compiler.blockDurationLimit, 650);
   EXPECT_TRUE(fixture.prompts.shown.empty());
 }
@@ -30,7 +31,7 @@ TEST_F(TextCompilerTest, ThaalamMarksOpenTheNextBlock) {
   const struct {
     const char* text;
     Words words;
-    Index textStarts;
+    TextIndex textStarts;
   } cases[] = {
       {"sa ri +ga", {152, 0, sa(), 512, 80, ri(), 432, 149, 147, 151, 0, ga(), 512, 149, 139, 139}, {1, 7, 11}},
       {"sa ri + ga",
@@ -123,7 +124,7 @@ TEST_F(TextCompilerTest, LongTextsSplitIntoBlocks) {
   test::CompileFixture many;  // each phrase lasts 2128 units; three fill 6384 of 6400
   many.play("sa;ri - sa;ri - sa;ri - sa;ri - sa;ri");
   EXPECT_EQ(many.program.table.lastBlockIndex, 1);
-  EXPECT_EQ(many.blockTextStarts(), (Index{1, 25, 38})) << "the fourth phrase opens block 1";
+  EXPECT_EQ(many.blockTextStarts(), (TextIndex{1, 25, 38})) << "the fourth phrase opens block 1";
 }
 
 TEST_F(TextCompilerTest, RefusedPhrasesAreSelectedAndReported) {

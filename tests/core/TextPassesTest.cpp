@@ -18,7 +18,7 @@ TEST(NoteCount, CountsUnitsAndSeconds) {
       {"(sa ri)", " 1", 0.32f},     {"sa .", " 1.5", 0.48f},   {"sa ri {t50} ga ma", " 4", 1.64f},
       {"{t500} sa", " 1", 0.32f},   {"s a", " 1", 0.32f},      {"s-a", " 0", 0.0f},
       {"[sa] ri", " 1", 0.32f},     {"saaa rii", " 4", 1.28f}, {"si ra", " 0", 0.0f},
-      {"SA RI", " 2", 0.64f},       {"{t99999999} sa", " 1", 0.32f},
+      {"SA RI", " 2", 0.64f},       {"{T50}sa", " 1", 0.5f},       {"{t99999999} sa", " 1", 0.32f},
   };
   for (const auto& c : cases) {
     const NoteCountResult counted = countNotes(c.text, 32);

@@ -159,7 +159,7 @@ void PlayControlTest::playStartsAtTheCaret() {
   f.playback.whilePlaying = [&] { played = f.window->program().play.playText; };
   f.window->playClicked();
   QCOMPARE(played, std::string("ga ma-"));
-  QCOMPARE(f.window->program().compiler.playTextStart, int16_t{6});
+  QCOMPARE(f.window->program().compiler.playTextStart, 6);
   QVERIFY(f.find<QCheckBox>("chkHilite")->isChecked());
   // Stop puts the caret back where it was when Play was pressed.
   f.playback.remembered = EditorSelection{6, 5};
@@ -171,7 +171,7 @@ void PlayControlTest::playStartsAtTheCaret() {
   select(f, 6, 0);
   f.window->playClicked();
   QCOMPARE(played, std::string("sa ri ga ma-"));
-  QCOMPARE(f.window->program().compiler.playTextStart, int16_t{0});
+  QCOMPARE(f.window->program().compiler.playTextStart, 0);
 }
 
 void PlayControlTest::secondPlayDuringAPlayStopsIt() {

@@ -37,10 +37,12 @@ class ScriptedPrompts : public Prompts {
   // File dialogs: a chosen path, or nothing for Cancel.
   std::deque<std::optional<std::string>> fileAnswers;
   std::vector<FileDialogRequest> dialogs;
+  std::function<void()> whileDialogOpen;
 
  private:
   std::optional<std::string> fileAnswer(const FileDialogRequest& request) {
     dialogs.push_back(request);
+    if (whileDialogOpen) whileDialogOpen();
     if (fileAnswers.empty()) {
       QTest::qFail(("unexpected file dialog: " + request.title).c_str(), __FILE__, __LINE__);
       return std::nullopt;

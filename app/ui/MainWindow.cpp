@@ -632,7 +632,10 @@ void MainWindow::setBusyPointer(bool busy) {
 }
 
 std::string MainWindow::editorText() {
-  return toWindows1252(editor_->toPlainText());
+  // The plain-text view turns no-break spaces into blanks; the raw text keeps every character.
+  QString text = editor_->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+  return toWindows1252(text);
 }
 int MainWindow::selectionStart() {
   return editor_->textCursor().selectionStart();

@@ -53,6 +53,7 @@ class FileCommandsTest : public QObject {
   void saveAsShowsItsNoticeAndRefusesNamesWithoutAName_data();
   void saveAsShowsItsNoticeAndRefusesNamesWithoutAName();
   void saveOfANamedDocumentWritesInPlace();
+  void saveAndOpenGiveBackEveryCharacter();
   void recentFileItems();
   void recentFileWhoseFileIsGone();
 
@@ -201,6 +202,24 @@ void FileCommandsTest::saveOfANamedDocumentWritesInPlace() {
   test::WindowFixture second;
   second.window->start(file("a.swd"), "/");
   QCOMPARE(second.window->editorText(), std::string("sa ri ga ma"));
+}
+
+void FileCommandsTest::saveAndOpenGiveBackEveryCharacter() {
+  std::string text = "sa\tri\n\n";
+  for (int b = 0x20; b < 0x100; ++b) text.push_back(static_cast<char>(b));
+  text += "\nga";
+  test::WindowFixture f;
+  f.window->start("", "/");
+  f.window->setEditorText(text);
+  QCOMPARE(f.window->editorText(), text);
+  f.prompts.fileAnswers = {file("all.swd")};
+  trigger(f, "mnuSaveas");
+  QVERIFY(readBytes(file("all.swd")).ends_with("\" sa\tri\r\n\r\n" + text.substr(7, 0xE0) + "\r\nga\r\n"));
+
+  test::WindowFixture second;
+  second.prompts.fileAnswers = {file("all.swd")};
+  trigger(second, "mnuOpen");
+  QCOMPARE(second.window->editorText(), text);
 }
 
 void FileCommandsTest::recentFileItems() {

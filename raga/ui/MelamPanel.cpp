@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 
 #include "common/NumericText.h"
-#include "common/ui/Windows1252.h"
 #include "common/ui/Twips.h"
+#include "common/ui/Windows1252.h"
 #include "notation/PlayHost.h"
 #include "raga/MelamNames.h"
 #include "raga/SwaraPairRule.h"

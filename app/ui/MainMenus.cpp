@@ -42,14 +42,14 @@ QAction* addChecked(QWidget* menu, const QString& caption, const QString& name, 
 
 MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& playback) {
   file = addMenu(bar, "&File", "mnuFile");
-  addUnbuilt(file, "&New", "mnuNew", QKeySequence("Ctrl+N"));
-  addUnbuilt(file, "&Open", "mnuOpen", QKeySequence("Ctrl+O"));
-  addUnbuilt(file, "&Save", "mnuSave", QKeySequence("Ctrl+S"));
-  addUnbuilt(file, "Save&As", "mnuSaveas");
+  newFile = addItem(file, "&New", "mnuNew", QKeySequence("Ctrl+N"));
+  open = addItem(file, "&Open", "mnuOpen", QKeySequence("Ctrl+O"));
+  save = addItem(file, "&Save", "mnuSave", QKeySequence("Ctrl+S"));
+  saveAs = addItem(file, "Save&As", "mnuSaveas");
   file->addSeparator();
   addUnbuilt(file, "Save &Wav", "mnuSwav");
   file->addSeparator();  // the recent files go between this separator and the next
-  file->addSeparator();
+  recentFilesEnd = file->addSeparator();
   exit = addItem(file, "E&xit", "mnuExit");
 
   lessons = addMenu(bar, "&Lessons", "mnuLes");
@@ -81,9 +81,10 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& play
   temperedScale = addItem(scale, "&EqallyTempered", "mnuEqTmpScale");
 
   thaalam = addMenu(bar, "&Thaalam (Auto)", "mnuTal");
-  addUnbuilt(thaalam, "&Auto (Click to Select Thaalam)", "mnuTaltype_0");
-  addUnbuilt(thaalam, "&Manual (Click to Select Instrument)", "mnuTaltype_1");
-  addUnbuilt(thaalam, "&No Thaalam", "mnuTaltype_2");
+  thaalamTypes = {addUnbuilt(thaalam, "&Auto (Click to Select Thaalam)", "mnuTaltype_0"),
+                  addUnbuilt(thaalam, "&Manual (Click to Select Instrument)", "mnuTaltype_1"),
+                  addUnbuilt(thaalam, "&No Thaalam", "mnuTaltype_2")};
+  for (QAction* type : thaalamTypes) type->setCheckable(true);
 
   addUnbuilt(bar, "&Bracket Chk!", "mnuBracket");
 
@@ -97,9 +98,8 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& play
   bigger = addItem(font, "&Bigger", "mnuBig");
   smaller = addItem(font, "&Smaller", "mnuSmall");
   QMenu* settings = addSubmenu(options, "&Settings", "mnuSettings");
-  addUnbuilt(settings, "&Save", "mnuSetSave")->setCheckable(true);
-  settings->actions().back()->setChecked(true);
-  addUnbuilt(settings, "&Don't Save", "mnuSetNoSave")->setCheckable(true);
+  saveSettings = addChecked(settings, "&Save", "mnuSetSave", true);
+  dontSaveSettings = addChecked(settings, "&Don't Save", "mnuSetNoSave", false);
 
   QMenu* gamakam = addMenu(bar, "&Gamakam", "mnuGamakam");
   addUnbuilt(gamakam, "&Tips", "mnuTips");
@@ -108,7 +108,7 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& play
   const char* codes[] = {"Ri1", "Ri2", "Ga1", "Ga2", "Ma1", "Ma2", "Da1", "Da2", "Ni1", "Ni2"};
   for (int i = 0; i < 10; ++i) addUnbuilt(quickCodes, codes[i], QStringLiteral("mnuQcarr_%1").arg(i));
 
-  addUnbuilt(bar, "E&cho(is on)", "mnuEcho");
+  echo = addUnbuilt(bar, "E&cho(is on)", "mnuEcho");
 
   help = addMenu(bar, "&Help", "mnuHelp");
   swarodiHelp = addUnbuilt(help, "&Swarodi Help", "mnuSwdHelp");

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <array>
 #include <memory>
 
 #include "sound/ui/SoundMenus.h"
@@ -14,6 +15,8 @@ struct MainMenus {
   MainMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& playback);
 
   QMenu* file;
+  QAction *newFile, *open, *save, *saveAs;
+  QAction* recentFilesEnd;  // the separator above Exit; the recent files go just before it
   QAction* exit;
   QMenu* lessons;
   QMenu* edit;
@@ -22,8 +25,11 @@ struct MainMenus {
   QMenu* scale;
   QAction *naturalScale, *temperedScale;
   QMenu* thaalam;
+  std::array<QAction*, 3> thaalamTypes;  // mnuTaltype: Auto, Manual, No Thaalam
   QMenu* options;
   QAction *startOfFile, *cursorPoint, *arial, *courier, *bigger, *smaller;
+  QAction *saveSettings, *dontSaveSettings;
+  QAction* echo;
   QMenu* help;
   QAction *swarodiHelp, *about;
 };

@@ -2,17 +2,21 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTextCursor>
 #include <algorithm>
 
 #include "app/MainWindowLayout.h"
 #include "common/NumericText.h"
-#include "common/ui/Latin1.h"
+#include "common/ProgramFolders.h"
 #include "common/ui/QtPrompts.h"
 #include "common/ui/Twips.h"
+#include "common/ui/Windows1252.h"
+#include "documents/SettingsFile.h"
 #include "notation/InstrumentSegments.h"
 #include "notation/NoteCount.h"
 
@@ -46,6 +50,15 @@ const char* const kSwaraCaptions[] = {"mA", "pA", "dA", "nI", "sa", "ri", "ga", 
                                       "pa", "da", "ni", "Sa", "Ri", "Ga", "Ma", "Pa"};
 const char* const kSymbolCaptions[] = {"-", "(", ")", "/", "\\", "<", ">", "*", "|"};
 const char* const kDurationCaptions[] = {";", ",", "."};
+
+// Where the file dialogs start: the user's documents, or home when there is no such folder.
+std::string documentsFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  return toFileSystemText(folder);
+}
+
+constexpr const char* kTemporarySruthiFile = "srtemp.wav";
 }  // namespace
 
 MainWindow::MainWindow(Prompts* prompts, PlaybackControl* playback) {
@@ -55,7 +68,7 @@ MainWindow::MainWindow(Prompts* prompts, PlaybackControl* playback) {
   playback_ = playback != nullptr ? playback : ownPlayback_.get();
 
   setObjectName("frmParse");
-  setWindowTitle("Swarodi");
+  setWindowTitle(std::string(kProgramTitle));
   client_ = new QWidget(this);
   client_->setObjectName("frmParseClient");
   fillBackground(client_, kNavy);
@@ -71,6 +84,8 @@ MainWindow::MainWindow(Prompts* prompts, PlaybackControl* playback) {
   buildSidePanel();
   buildAboutPanel();
   connectMenus();
+  documents_ = std::make_unique<DocumentCommands>(program_, *this, *prompts_, documentsFolder());
+  connectFileMenu();
 
   preparation_ =
       std::make_unique<PlayPreparation>(program_.play, program_.compiler, program_.melam, program_.frequencies,
@@ -79,7 +94,7 @@ MainWindow::MainWindow(Prompts* prompts, PlaybackControl* playback) {
 
   client_->installEventFilter(this);
   qApp->installEventFilter(this);
-  applyStartupChoices();
+  applyStartupSettings();
   resize(toPixels(this, 9240), toPixels(this, 6330));
 }
 
@@ -180,14 +195,20 @@ void MainWindow::buildControls() {
   fillBackground(melamPanel_->frame(), palette().color(QPalette::Window));
   placeTwips(melamPanel_->list(), designedPlace("lstMelam"));
   connect(melamPanel_, &MelamPanel::compiledTextStale, this, [this] { markStale(); });
-  connect(melamPanel_, &MelamPanel::documentChanged, this, [this] { documentModified_ = true; });
+  connect(melamPanel_, &MelamPanel::documentChanged, this, [this] { program_.document.documentModified = 1; });
   connect(melamPanel_, &MelamPanel::editorFocusWanted, this, &MainWindow::focusEditor);
 
   // Panels of commands this program does not offer yet, present and hidden as designed.
   auto* lessons = placed(new QFrame(client_), "fraLessons");
   lessons->hide();
-  auto* saveNotice = placed(new QFrame(client_), "picMsg");
-  saveNotice->hide();
+
+  saveNotice_ = placed(new QFrame(client_), "picMsg");
+  saveNotice_->setFrameShape(QFrame::Box);
+  fillBackground(saveNotice_, kCyan);
+  saveNoticeText_ = new QLabel(saveNotice_);
+  saveNoticeText_->setObjectName("picMsgText");
+  saveNoticeText_->setGeometry(saveNotice_->rect());
+  saveNotice_->hide();
 }
 
 void MainWindow::buildSidePanel() {
@@ -270,47 +291,105 @@ void MainWindow::connectMenus() {
     buildTemperedScale(program_.frequencies);
     menus_->scale->setTitle("Scale(Eq.Temp)");
   });
-  connect(m.startOfFile, &QAction::triggered, this, [this] {
-    menus_->startOfFile->setChecked(true);
-    menus_->cursorPoint->setChecked(false);
-    program_.play.playStartAtCursor = 0;
-  });
-  connect(m.cursorPoint, &QAction::triggered, this, [this] {
-    menus_->cursorPoint->setChecked(true);
-    menus_->startOfFile->setChecked(false);
-    program_.play.playStartAtCursor = 1;
-  });
-  connect(m.arial, &QAction::triggered, this, [this] {
-    commands_->useArial();
-    menus_->arial->setChecked(true);
-    menus_->courier->setChecked(false);
-    useCourierFont_ = 0;
-  });
-  connect(m.courier, &QAction::triggered, this, [this] {
-    commands_->useCourier();
-    menus_->courier->setChecked(true);
-    menus_->arial->setChecked(false);
-    useCourierFont_ = 1;
-  });
+  connect(m.startOfFile, &QAction::triggered, this, [this] { choosePlayStart(false); });
+  connect(m.cursorPoint, &QAction::triggered, this, [this] { choosePlayStart(true); });
+  connect(m.arial, &QAction::triggered, this, [this] { chooseFont(false); });
+  connect(m.courier, &QAction::triggered, this, [this] { chooseFont(true); });
   connect(m.bigger, &QAction::triggered, this, [this] {
-    if (const double size = commands_->bigger(); size > 0) editorFontSize_ = size;
+    if (const double size = commands_->bigger(); size > 0) program_.user.editorFontSize = static_cast<float>(size);
   });
   connect(m.smaller, &QAction::triggered, this, [this] {
-    if (const double size = commands_->smaller(); size > 0) editorFontSize_ = size;
+    if (const double size = commands_->smaller(); size > 0) program_.user.editorFontSize = static_cast<float>(size);
   });
+  connect(m.saveSettings, &QAction::triggered, this, [this] { chooseSaveSettings(true); });
+  connect(m.dontSaveSettings, &QAction::triggered, this, [this] { chooseSaveSettings(false); });
   connect(m.about, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
-void MainWindow::applyStartupChoices() {
-  // The values start-up applies when no settings are stored: Flute 1, 3 kattai, drone at 5.
+void MainWindow::connectFileMenu() {
+  MainMenus& m = *menus_;
+  recentFiles_ = new RecentFilesMenu(m.file, m.recentFilesEnd);
+  connect(recentFiles_, &RecentFilesMenu::chosen, this,
+          [this](int index) { documents_->openRecentFile(static_cast<size_t>(index)); });
+  connect(m.file, &QMenu::aboutToShow, this, [this] { documents_->fileMenuOpened(); });
+  connect(m.newFile, &QAction::triggered, this, [this] { documents_->newDocument(); });
+  connect(m.open, &QAction::triggered, this, [this] { documents_->open(); });
+  connect(m.save, &QAction::triggered, this, [this] { documents_->save(); });
+  connect(m.saveAs, &QAction::triggered, this, [this] { documents_->saveAs(); });
+}
+
+void MainWindow::chooseFont(bool courier) {
+  if (courier)
+    commands_->useCourier();
+  else
+    commands_->useArial();
+  menus_->courier->setChecked(courier);
+  menus_->arial->setChecked(!courier);
+  program_.user.useCourierFont = courier ? 1 : 0;
+}
+
+void MainWindow::choosePlayStart(bool atCursor) {
+  menus_->cursorPoint->setChecked(atCursor);
+  menus_->startOfFile->setChecked(!atCursor);
+  program_.play.playStartAtCursor = atCursor ? 1 : 0;
+}
+
+void MainWindow::chooseSaveSettings(bool save) {
+  menus_->saveSettings->setChecked(save);
+  menus_->dontSaveSettings->setChecked(!save);
+  program_.user.saveSettingsOnExit = save ? 1 : 0;
+}
+
+void MainWindow::showThaalamMenu(int checkedItem, const QString& caption) {
+  for (int i = 0; i < static_cast<int>(menus_->thaalamTypes.size()); ++i)
+    menus_->thaalamTypes[i]->setChecked(i == checkedItem);
+  menus_->thaalam->setTitle(caption);
+}
+
+void MainWindow::applyStartupSettings() {
+  program_.document.currentFilePath = kUntitledPath;
   tempo_->setText("32");
-  menus_->sound->chooseSruthiItem(6);
-  menus_->sound->chooseInstrumentItem(0);
-  menus_->sound->chooseSruthiVolumeItem(5);
-  menus_->sound->showMasterVolume(0);
-  if (!playback_->volumeControlAvailable()) volumeLabel_->hide();
+  const StartupChoices choices = startupChoices(readSettingsFile(settingsFilePath()));
+  applyStartupChoices(choices, program_);
+  showStartupChoices(choices);
   melamPanel_->readSwaraOptions(program_.melam);
-  documentModified_ = false;
+  menus_->sound->showMasterVolume(program_.user.masterVolume);
+  if (!playback_->volumeControlAvailable()) volumeLabel_->hide();
+  program_.document.documentModified = 0;
+}
+
+void MainWindow::showStartupChoices(const StartupChoices& c) {
+  SoundMenus& sound = *menus_->sound;
+  chooseSaveSettings(c.saveSettingsOnExit);
+  if (c.instrumentMenuItem) sound.chooseInstrumentItem(*c.instrumentMenuItem);
+  sound.chooseSruthiItem(c.sruthiMenuItem);
+  if (c.thaalamMenuItem) showThaalamMenu(*c.thaalamMenuItem, fromWindows1252(c.thaalamCaption));
+  if (c.sruthiVolumeItem) sound.chooseSruthiVolumeItem(*c.sruthiVolumeItem);
+  chooseFont(c.useCourierFont);
+  QFont font = editor_->font();
+  font.setPointSizeF(c.editorFontSize);
+  editor_->setFont(font);
+  if (c.checkShowPlayBlock) showPlayBlock_->setChecked(true);
+  if (c.checkLoop) loop_->setChecked(true);
+  menus_->echo->setText(fromWindows1252(c.echoCaption));
+  if (c.chooseCursorPlayStart) choosePlayStart(true);
+  showRecentFiles(program_.document.recentFiles.captions());
+}
+
+int MainWindow::start(const std::string& commandLine, const std::string& startFolder) {
+  const int startMode = documents_->startFromCommandLine(commandLine, startFolder);
+  // Start mode 2 opens the lessons panel at its first page, once the program has the lessons.
+  if (program_.play.playStopFlag == 0) focusEditor();
+  return startMode;
+}
+
+void MainWindow::shutDown() {
+  program_.play.playStopFlag = 1;
+  program_.compiler.stopRequested = 1;
+  playback_->stop();
+  if (writeSettingsAtShutdown(settingsFilePath(), program_, *prompts_) == SettingsWriteOutcome::Failed) return;
+  std::error_code ignored;
+  std::filesystem::remove(userCacheFolder() / kTemporarySruthiFile, ignored);
 }
 
 void MainWindow::placeOnScreen() {
@@ -380,14 +459,14 @@ void MainWindow::stopClicked() {
 void MainWindow::editorTextChanged() {
   showButtonReady(kPlayButton);
   markStale();
-  documentModified_ = true;
+  program_.document.documentModified = 1;
   noteCount_->clear();
 }
 
 void MainWindow::tempoTextChanged() {
   markStale();
-  documentModified_ = true;
-  const double value = numericValue(toLatin1(tempo_->text()));
+  program_.document.documentModified = 1;
+  const double value = numericValue(toWindows1252(tempo_->text()));
   if (value > 100) {
     tempo_->setText("100");  // runs this handling again
     return;
@@ -397,18 +476,18 @@ void MainWindow::tempoTextChanged() {
     return;
   }
   program_.compiler.tempoUnits = clampToInt16(roundHalfEven(16 * value));
-  program_.settings.samplesPerAksharam =
-      samplesPerAksharamFor(toLatin1(tempo_->text()), program_.settings.notesPerAksharam, program_.settings.sampleRate);
+  program_.settings.samplesPerAksharam = samplesPerAksharamFor(
+      toWindows1252(tempo_->text()), program_.settings.notesPerAksharam, program_.settings.sampleRate);
 }
 
 void MainWindow::countNotesClicked() {
   std::string text = editorText().substr(selectionStart(), selectionLength());
   if (text.empty()) text = editorText();
   if (!text.empty()) {
-    documentTempo_ = clampToInt16(roundHalfEven(numericValue(tempoText())));
-    const NoteCountResult count = countNotes(text, documentTempo_);
-    noteCount_->setText(fromLatin1(count.label));
-    playDuration_ = count.playDuration;
+    program_.document.documentTempo = clampToInt16(roundHalfEven(numericValue(tempoText())));
+    const NoteCountResult count = countNotes(text, program_.document.documentTempo);
+    noteCount_->setText(fromWindows1252(count.label));
+    program_.document.playDuration = count.playDuration;
   }
   focusEditor();
 }
@@ -511,22 +590,27 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (!documents_->closeRequested()) {
+    event->ignore();
+    return;
+  }
+  shutDown();
   event->accept();
 }
 
 // ---- Host ----
 
 std::string MainWindow::tempoText() {
-  return toLatin1(tempo_->text());
+  return toWindows1252(tempo_->text());
 }
 void MainWindow::setTempoText(const std::string& text) {
-  tempo_->setText(fromLatin1(text));
+  tempo_->setText(fromWindows1252(text));
 }
 void MainWindow::setTempoBoxVisible(bool visible) {
   tempo_->setVisible(visible);
 }
 void MainWindow::setMelamLabel(const std::string& caption) {
-  melamPanel_->setLabelCaption(fromLatin1(caption));
+  melamPanel_->setLabelCaption(fromWindows1252(caption));
 }
 
 void MainWindow::selectEditorText(int editorPos, int length) {
@@ -548,7 +632,10 @@ void MainWindow::setBusyPointer(bool busy) {
 }
 
 std::string MainWindow::editorText() {
-  return toLatin1(editor_->toPlainText());
+  // The plain-text view turns no-break spaces into blanks; the raw text keeps every character.
+  QString text = editor_->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+  return toWindows1252(text);
 }
 int MainWindow::selectionStart() {
   return editor_->textCursor().selectionStart();
@@ -571,7 +658,7 @@ void MainWindow::setEditorText(const std::string& text) {
   QTextCursor cursor(editor_->document());
   cursor.setPosition(static_cast<int>(prefix));
   cursor.setPosition(static_cast<int>(old.size() - suffix), QTextCursor::KeepAnchor);
-  cursor.insertText(fromLatin1(text.substr(prefix, text.size() - prefix - suffix)));
+  cursor.insertText(fromWindows1252(text.substr(prefix, text.size() - prefix - suffix)));
 }
 
 void MainWindow::focusEditor() {
@@ -610,13 +697,44 @@ void MainWindow::setMelamPanelVisible(bool visible) {
   melamPanel_->frame()->setVisible(visible);
 }
 void MainWindow::setSruthiAdjustLabel(const std::string& caption) {
-  sruthiAdjust_->setText(fromLatin1(caption));
+  sruthiAdjust_->setText(fromWindows1252(caption));
 }
 void MainWindow::readSwaraOptions(MelamState& melam) {
   melamPanel_->readSwaraOptions(melam);
 }
 void MainWindow::refreshMelamLabel(MelamState&) {
   melamPanel_->refreshLabel();
+}
+
+void MainWindow::setWindowTitle(const std::string& title) {
+  QMainWindow::setWindowTitle(fromFileSystemText(title));
+}
+void MainWindow::showMelamCode(const MelamState&) {
+  melamPanel_->showMelamCode();
+}
+void MainWindow::clearNoteCountLabel() {
+  noteCount_->clear();
+}
+void MainWindow::enableEditMenu() {
+  setMenuEnabled(menus_->edit, true);
+}
+void MainWindow::showThaalamNone() {
+  showThaalamMenu(2, "&Thaalam (None)");
+}
+
+void MainWindow::setSaveAsNoticeVisible(bool visible) {
+  saveNoticeText_->clear();
+  if (visible) {
+    QStringList lines;
+    for (const std::string& line : kSaveAsNotice) lines << fromWindows1252(line);
+    saveNoticeText_->setText(lines.join('\n'));
+    saveNotice_->raise();
+  }
+  saveNotice_->setVisible(visible);
+}
+
+void MainWindow::showRecentFiles(const std::vector<std::string>& captions) {
+  recentFiles_->show(captions);
 }
 
 bool MainWindow::showPlayBlockChecked() {

@@ -1,8 +1,8 @@
 #pragma once
 // The main window frmParse: the notation editor with its rows of insert buttons, the play
 // buttons, the tempo box, the side panel with the Vol bar, the melam panel and the menu bar.
-// It owns the program's state and is the host through which play preparation, the compile and
-// the playback driver act on the window.
+// It owns the program's state and is the host through which play preparation, the compile, the
+// playback driver and the file commands act on the window.
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -16,7 +16,11 @@
 
 #include "app/ProgramState.h"
 #include "app/ui/MainMenus.h"
+#include "app/ui/RecentFilesMenu.h"
 #include "common/ui/QtEventPump.h"
+#include "documents/DocumentCommands.h"
+#include "documents/DocumentHost.h"
+#include "documents/StartupSettings.h"
 #include "editing/ui/EditorCommands.h"
 #include "notation/PlayHost.h"
 #include "notation/PlayPreparation.h"
@@ -26,7 +30,7 @@
 
 namespace swarodi {
 
-class MainWindow : public QMainWindow, public PlayHost {
+class MainWindow : public QMainWindow, public PlayHost, public DocumentHost {
   Q_OBJECT
  public:
   // Without a prompts or playback seam the window makes its own: Qt dialogs, and a playback
@@ -37,6 +41,9 @@ class MainWindow : public QMainWindow, public PlayHost {
   ProgramState& program() { return program_; }
   // Start-up: the size from the screen's work area, centred a little above the middle.
   void placeOnScreen();
+  // Start-up's last steps, once the window is shown: the command line (a start mode or a file,
+  // relative to startFolder) and the editor focus. Returns the start mode.
+  int start(const std::string& commandLine, const std::string& startFolder);
 
   // The play buttons' clicks: Play, Pause and Resume, Stop.
   void playClicked();
@@ -45,10 +52,10 @@ class MainWindow : public QMainWindow, public PlayHost {
   bool playing() const { return playing_; }
   // Told after every compile of a play, with the segment and the compile's result.
   void onCompiled(std::function<void(int, int16_t)> compiled) { preparation_->compiled = std::move(compiled); }
-  bool documentModified() const { return documentModified_; }
-  float playDuration() const { return playDuration_; }
-  double editorFontSize() const { return editorFontSize_; }
-  int16_t useCourierFont() const { return useCourierFont_; }
+  bool documentModified() const { return program_.document.documentModified == 1; }
+  float playDuration() const { return program_.document.playDuration; }
+  double editorFontSize() const { return program_.user.editorFontSize; }
+  int16_t useCourierFont() const { return program_.user.useCourierFont; }
 
   // CompileHost
   std::string tempoText() override;
@@ -74,6 +81,15 @@ class MainWindow : public QMainWindow, public PlayHost {
   void setSruthiAdjustLabel(const std::string& caption) override;
   void readSwaraOptions(MelamState& melam) override;
   void refreshMelamLabel(MelamState& melam) override;
+  // DocumentHost
+  using QMainWindow::setWindowTitle;
+  void setWindowTitle(const std::string& title) override;
+  void showMelamCode(const MelamState& melam) override;
+  void clearNoteCountLabel() override;
+  void enableEditMenu() override;
+  void showThaalamNone() override;
+  void setSaveAsNoticeVisible(bool visible) override;
+  void showRecentFiles(const std::vector<std::string>& captions) override;
   // What the playback driver does to the window.
   bool showPlayBlockChecked();
   void enablePauseButton();
@@ -90,7 +106,14 @@ class MainWindow : public QMainWindow, public PlayHost {
   void buildSidePanel();
   void buildAboutPanel();
   void connectMenus();
-  void applyStartupChoices();
+  void connectFileMenu();
+  void applyStartupSettings();
+  void showStartupChoices(const StartupChoices& choices);
+  void chooseFont(bool courier);
+  void choosePlayStart(bool atCursor);
+  void chooseSaveSettings(bool save);
+  void showThaalamMenu(int checkedItem, const QString& caption);
+  void shutDown();
   void applyResizeRule();
   void editorTextChanged();
   void tempoTextChanged();
@@ -124,17 +147,16 @@ class MainWindow : public QMainWindow, public PlayHost {
   MelamPanel* melamPanel_ = nullptr;
   std::unique_ptr<MainMenus> menus_;
   std::unique_ptr<EditorCommands> commands_;
+  std::unique_ptr<DocumentCommands> documents_;
+  RecentFilesMenu* recentFiles_ = nullptr;
+  QFrame* saveNotice_ = nullptr;
+  QLabel* saveNoticeText_ = nullptr;
 
   bool playing_ = false;
   bool closeAfterPlay_ = false;
   bool exitRequested_ = false;
   bool busyPointer_ = false;
-  bool documentModified_ = false;
   int16_t playPaused_ = 0;
-  float playDuration_ = 0;
-  int16_t documentTempo_ = 32;
-  double editorFontSize_ = 9;
-  int16_t useCourierFont_ = 1;
   struct WindowKey {
     const QEvent* event = nullptr;
     int key = 0;

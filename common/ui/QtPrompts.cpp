@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "common/StringLists.h"
-#include "common/ui/Latin1.h"
+#include "common/ui/Windows1252.h"
 
 namespace swarodi {
 
@@ -59,46 +59,61 @@ PromptAnswer answerFor(int button) {
   }
 }
 
-// "Name|*.ext|Name|*.*" into Qt's "Name (*.ext);;Name (*.*)".
-QString qtFilter(const std::string& filter) {
+// "Name|*.ext|Name|*.*" into Qt's list of "Name (*.ext)".
+QStringList qtFilters(const std::string& filter) {
   std::vector<std::string> parts;
   splitList(filter, '|', parts);
   QStringList filters;
   for (size_t i = 0; i + 1 < parts.size(); i += 2)
-    filters << fromLatin1(parts[i]) + " (" + fromLatin1(parts[i + 1]).replace(';', ' ') + ")";
-  return filters.join(";;");
+    filters << fromWindows1252(parts[i]) + " (" + fromWindows1252(parts[i + 1]).replace(';', ' ') + ")";
+  return filters;
 }
 
-std::optional<std::string> chosenPath(const QString& path) {
+std::optional<std::string> chosenPath(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString path = dialog.selectedFiles().front();
   if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  return toFileSystemText(path);
 }
 }  // namespace
 
+void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool saving) {
+  dialog.setWindowTitle(fromWindows1252(request.title));
+  dialog.setNameFilters(qtFilters(request.filter));
+  dialog.setDirectory(fromFileSystemText(request.startFolder));
+  // A pattern such as "*.swd" is what the filter already shows, not a name to propose.
+  if (!request.fileName.empty() && request.fileName.find('*') == std::string::npos)
+    dialog.selectFile(fromFileSystemText(request.fileName));
+  if (saving) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(fromWindows1252(request.defaultExtension));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  }
+}
+
 PromptAnswer QtPrompts::message(const std::string& text, const std::optional<std::string>& title, PromptButtons buttons,
                                 PromptIcon icon) {
-  // Boxes text comes with CR LF line ends; Qt wants plain line feeds.
-  const QString shownText = fromLatin1(text).replace("\r\n", "\n");
-  QMessageBox box(boxIcon(icon), fromLatin1(title.value_or(kProgramTitle)), shownText, standardButtons(buttons),
+  // Box texts come with CR LF (and a few LF CR) line ends; Qt wants plain line feeds.
+  const QString shownText = fromFileSystemText(text).replace("\r\n", "\n").replace("\n\r", "\n").replace('\r', '\n');
+  QMessageBox box(boxIcon(icon), fromFileSystemText(title.value_or(kProgramTitle)), shownText, standardButtons(buttons),
                   owner_);
   return answerFor(box.exec());
 }
 
 std::optional<std::string> QtPrompts::openFile(const FileDialogRequest& request) {
-  return chosenPath(QFileDialog::getOpenFileName(owner_, fromLatin1(request.title),
-                                                 QString::fromStdString(request.startFolder + "/" + request.fileName),
-                                                 qtFilter(request.filter)));
+  QFileDialog dialog(owner_);
+  configureFileDialog(dialog, request, false);
+  return chosenPath(dialog);
 }
 
 std::optional<std::string> QtPrompts::saveFile(const FileDialogRequest& request) {
-  QFileDialog dialog(owner_, fromLatin1(request.title), QString::fromStdString(request.startFolder),
-                     qtFilter(request.filter));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
-  dialog.selectFile(QString::fromStdString(request.fileName));
-  if (!request.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return chosenPath(dialog.selectedFiles().front());
+  QFileDialog dialog(owner_);
+  configureFileDialog(dialog, request, true);
+  return chosenPath(dialog);
 }
 
 }  // namespace swarodi

@@ -1,11 +1,15 @@
 #pragma once
 // The program's message boxes and file dialogs as Qt dialogs, owned by the main window.
+#include <QFileDialog>
 #include <QPointer>
 #include <QWidget>
 
 #include "common/Prompts.h"
 
 namespace swarodi {
+
+// The request's filter, folder, proposed name, default extension and checks, on a Qt dialog.
+void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool saving);
 
 class QtPrompts : public Prompts {
  public:

@@ -6,7 +6,7 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "common/ui/Latin1.h"
+#include "common/ui/Windows1252.h"
 #include "editing/SelectLine.h"
 
 namespace swarodi {
@@ -18,7 +18,7 @@ QString EditorCommands::selectedText() const {
 
 void EditorCommands::selectLine() {
   const EditorSelection line =
-      lineSelectionAt(toLatin1(editor_->toPlainText()), editor_->textCursor().selectionStart());
+      lineSelectionAt(toWindows1252(editor_->toPlainText()), editor_->textCursor().selectionStart());
   QTextCursor cursor = editor_->textCursor();
   cursor.setPosition(line.start);
   cursor.setPosition(line.start + line.length, QTextCursor::KeepAnchor);

@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 
 #include "common/NumericText.h"
-#include "common/ui/Latin1.h"
 #include "common/ui/Twips.h"
+#include "common/ui/Windows1252.h"
 #include "notation/PlayHost.h"
 #include "raga/MelamNames.h"
 #include "raga/SwaraPairRule.h"
@@ -55,7 +55,7 @@ MelamPanel::MelamPanel(QWidget* parent, MelamState& melam) : QObject(parent), me
 
   list_ = new QListWidget(parent);
   list_->setObjectName("lstMelam");
-  for (int row = 0; row < 72; ++row) list_->addItem(fromLatin1(melamListRow(row)));
+  for (int row = 0; row < 72; ++row) list_->addItem(fromWindows1252(melamListRow(row)));
   list_->setCurrentRow(-1);
   list_->hide();
   list_->installEventFilter(this);
@@ -134,7 +134,7 @@ void MelamPanel::readSwaraOptions(MelamState& melam) const {
 
 void MelamPanel::refreshLabel() {
   readSwaraOptions(melam_);
-  label_->setText(fromLatin1(withLeadingBlank(int64_t{codeToMelam(melam_.MelamCode)})));
+  label_->setText(fromWindows1252(withLeadingBlank(int64_t{codeToMelam(melam_.MelamCode)})));
   emit documentChanged();
 }
 
@@ -149,7 +149,7 @@ void MelamPanel::showMelamCode() {
 }
 
 void MelamPanel::selectMelamClicked() {
-  const int n = static_cast<int>(roundHalfEven(numericValue(toLatin1(label_->text()))));
+  const int n = static_cast<int>(roundHalfEven(numericValue(toWindows1252(label_->text()))));
   melam_.melamNumber = static_cast<int16_t>(n >= 0 && n <= 72 ? n : 0);
   if (n >= 1 && n <= 72) {
     list_->setCurrentRow(n - 1);

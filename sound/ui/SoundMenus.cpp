@@ -106,12 +106,12 @@ void SoundMenus::attachVolumeBar(QScrollBar* bar) {
   bar->setPageStep(4096);
   connect(bar, &QScrollBar::valueChanged, this, [this](int position) {
     playback_.setVolume(volumeWord(position));
-    masterVolume_ = static_cast<int16_t>(position);
+    program_.user.masterVolume = static_cast<int16_t>(position);
   });
 }
 
 void SoundMenus::showMasterVolume(int16_t masterVolume) {
-  masterVolume_ = masterVolume;
+  program_.user.masterVolume = masterVolume;
   playback_.setVolume(volumeWord(masterVolume));
   if (volumeBar_ == nullptr) return;
   if (playback_.volumeControlAvailable()) {

@@ -28,7 +28,7 @@ class SoundMenus : public QObject {
   // The Vol bar, and the device volume it sets.
   void attachVolumeBar(QScrollBar* bar);
   void showMasterVolume(int16_t masterVolume);
-  int16_t masterVolume() const { return masterVolume_; }
+  int16_t masterVolume() const { return program_.user.masterVolume; }
 
  signals:
   void compiledTextStale();
@@ -43,7 +43,6 @@ class SoundMenus : public QObject {
   std::array<QAction*, 13> sruthiItems_{};
   std::array<QAction*, 10> volumeItems_{};
   QScrollBar* volumeBar_ = nullptr;
-  int16_t masterVolume_ = 0;
 };
 
 }  // namespace swarodi

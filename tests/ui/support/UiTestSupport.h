@@ -29,16 +29,27 @@ class ScriptedPrompts : public Prompts {
     answers.pop_front();
     return answer;
   }
-  std::optional<std::string> openFile(const FileDialogRequest& request) override { return unexpected(request); }
-  std::optional<std::string> saveFile(const FileDialogRequest& request) override { return unexpected(request); }
+  std::optional<std::string> openFile(const FileDialogRequest& request) override { return fileAnswer(request); }
+  std::optional<std::string> saveFile(const FileDialogRequest& request) override { return fileAnswer(request); }
 
   std::deque<PromptAnswer> answers;
   std::vector<ShownMessage> shown;
+  // File dialogs: a chosen path, or nothing for Cancel.
+  std::deque<std::optional<std::string>> fileAnswers;
+  std::vector<FileDialogRequest> dialogs;
+  std::function<void()> whileDialogOpen;
 
  private:
-  std::optional<std::string> unexpected(const FileDialogRequest& request) {
-    QTest::qFail(("unexpected file dialog: " + request.title).c_str(), __FILE__, __LINE__);
-    return std::nullopt;
+  std::optional<std::string> fileAnswer(const FileDialogRequest& request) {
+    dialogs.push_back(request);
+    if (whileDialogOpen) whileDialogOpen();
+    if (fileAnswers.empty()) {
+      QTest::qFail(("unexpected file dialog: " + request.title).c_str(), __FILE__, __LINE__);
+      return std::nullopt;
+    }
+    auto answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
   }
 };
 

@@ -43,7 +43,7 @@ void PlaybackDriver::startPlayback() {
   chooseSruthiFile();
   const bool zeroed = settings.sruthiVolume == 0 && rememberedVolume != 0;
   int32_t level = isFlute(settings.instrumentCode) ? 2 * settings.sruthiVolume : settings.sruthiVolume;
-  runPlayback(c_.table.lastBlockIndex, settings.instrumentCode, level, 2, settings.sruthiFile);
+  lastResult = runPlayback(c_.table.lastBlockIndex, settings.instrumentCode, level, 2, settings.sruthiFile);
   if (!zeroed) settings.sruthiVolume = rememberedVolume;
   if (exitRequested || c_.play.playStopFlag == 1) return;
   c_.window.focusEditor();

@@ -75,6 +75,7 @@ class PlaybackDriver {
   int rememberedSelStart = 0;
   int rememberedSelLength = 0;
   bool exitRequested = false;
+  int16_t lastResult = 0;  // of the last runPlayback
   PlaybackCounts counts;
 
  private:

@@ -65,7 +65,6 @@ std::optional<std::string> readInput(const std::string& file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-namespace {
 std::optional<int> integerOption(const CliArguments& arguments, const std::string& name, int low, int high,
                                  std::optional<int> fallback) {
   const auto found = arguments.options.find(name);
@@ -79,7 +78,6 @@ std::optional<int> integerOption(const CliArguments& arguments, const std::strin
   }
   return value;
 }
-}  // namespace
 
 bool applyCompileOptions(const CliArguments& arguments, ProgramState& program, PlayChoices& choices) {
   if (const auto tempo = arguments.options.find("--tempo"); tempo != arguments.options.end())

@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -133,10 +134,11 @@ void FluidMidiOut::mixInto(int16_t* samples, size_t count) {
   if (!open_) return;
   left_.resize(count);
   right_.resize(count);
-  fluid_synth_write_s16(synth_, static_cast<int>(count), left_.data(), 0, 1, right_.data(), 0, 1);
+  // Float output: the 16-bit one adds dither, which would change the music where no beat sounds.
+  fluid_synth_write_float(synth_, static_cast<int>(count), left_.data(), 0, 1, right_.data(), 0, 1);
   for (size_t i = 0; i < count; ++i) {
-    const int mixed = samples[i] + (left_[i] + right_[i]) / 2;
-    samples[i] = static_cast<int16_t>(std::clamp(mixed, -32768, 32767));
+    const long beat = std::lround((left_[i] + right_[i]) * 0.5f * 32767.0f);
+    samples[i] = static_cast<int16_t>(std::clamp<long>(samples[i] + beat, -32768, 32767));
   }
 }
 

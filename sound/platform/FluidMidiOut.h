@@ -47,7 +47,7 @@ class FluidMidiOut : public MidiOut, public StreamMix {
   bool open_ = false;
   std::vector<uint32_t> pending_;
   uint32_t volumeWord_ = 0xFFFFFFFF;
-  std::vector<int16_t> left_, right_;
+  std::vector<float> left_, right_;
 };
 
 }  // namespace swarodi

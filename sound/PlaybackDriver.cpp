@@ -99,8 +99,7 @@ int16_t PlaybackDriver::runPlayback(int16_t lastBlockIndex, int32_t instrumentCo
     c_.host.disableSruthiVolumeMenu();
   }
   driverLastBlock = lastBlockIndex;
-  if (const int32_t loaded = c_.synth.loadtonetab16(toneTableFile.c_str(), sruthiFile.c_str(),
-                                                    c_.buffers.sruthiBuffer, instrumentCode, 0);
+  if (const int32_t loaded = c_.renderer.prepare(toneTableFile.c_str(), sruthiFile.c_str(), instrumentCode);
       loaded != 0) {
     c_.prompts.message("Error in loadtonetab() " + withLeadingBlank(int64_t{loaded}), "INITPLBIN");
     playBusy = 0;
@@ -166,16 +165,11 @@ int PlaybackDriver::applyThaalamMarks(int block, bool firstBlock, Pass& pass) {
 
 int32_t PlaybackDriver::renderBlock(int block, int skip, int16_t* target, int32_t instrumentCode,
                                     int32_t sruthiLevel, int32_t restartFlag) {
-  const PlaySettings& s = c_.settings;
   const BlockTable& table = c_.table;
   const size_t tableEnd = std::min<size_t>(static_cast<size_t>(table.blockTableFill) + 3, table.words.size());
   const size_t first = std::min<size_t>(static_cast<size_t>(table.blockStart[block] + skip), tableEnd);
   const std::span<const int32_t> words(table.words.data() + first, tableEnd - first);
-  return c_.synth.synblock16(words, target, kRenderCapacityBytes, c_.buffers.sruthiBuffer, c_.buffers.beatBuffer,
-                             s.sampleRate, instrumentCode, sruthiLevel, s.echoCount, s.echoDelays.data(),
-                             s.echoStrengths.data(), s.beatCount, s.samplesPerAksharam, s.beatPattern.data(),
-                             s.beatSoundFile.c_str(), s.beatSoundOffsets.data(), s.beatSoundLengths.data(),
-                             s.beatVolumes.data(), s.synthOption, restartFlag, 0);
+  return c_.renderer.render(words, target, instrumentCode, sruthiLevel, restartFlag);
 }
 
 bool PlaybackDriver::playFirstBlock(int32_t instrumentCode, int32_t sruthiLevel) {

@@ -21,11 +21,11 @@
 #include "notation/CompilerState.h"
 #include "notation/PlayHost.h"
 #include "notation/PlayPreparation.h"
+#include "sound/BlockRenderer.h"
 #include "sound/PlaySettings.h"
 #include "sound/PlaybackHost.h"
 #include "sound/SampleBuffers.h"
 #include "sound/SoundDevice.h"
-#include "sound/synth/ToneSynth.h"
 
 namespace swarodi {
 
@@ -35,7 +35,7 @@ struct PlaybackContext {
   CompilerState& compiler;
   PlayPreparationState& play;
   SoundDevice& device;
-  ToneSynth& synth;
+  BlockRenderer& renderer;
   SampleBuffers& buffers;
   PlayHost& window;
   PlaybackHost& host;

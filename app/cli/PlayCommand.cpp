@@ -81,12 +81,13 @@ int runPlay(int argc, char** argv) {
   device.readStartupVolume();
 
   ToneSynth synth;
+  ToneSynthRenderer renderer(synth, buffers, program.settings);
   HeadlessPlaybackHost playbackHost;
   PlayControl* controlHandle = nullptr;
   PlayScript script(
       device.waveHeader, [&] { controlHandle->stopClicked(); }, [&] { controlHandle->pauseClicked(); });
   if (!applyScript(*arguments, script)) return 2;
-  PlaybackDriver driver({program.settings, program.table, program.compiler, program.play, device, synth, buffers,
+  PlaybackDriver driver({program.settings, program.table, program.compiler, program.play, device, renderer, buffers,
                          session.host, playbackHost, session.prompts, script});
   PlayControl control(device, driver, program.play, program.compiler, session.host, playbackHost);
   controlHandle = &control;

@@ -23,7 +23,9 @@ int64_t dataFileLength(const std::string& name) {
 bool isFlute(int32_t instrumentCode) { return instrumentCode == 3 || instrumentCode == 4; }
 }  // namespace
 
-PlaybackDriver::PlaybackDriver(const PlaybackContext& context) : fileLength(dataFileLength), c_(context) {}
+PlaybackDriver::PlaybackDriver(const PlaybackContext& context) : fileLength(dataFileLength), c_(context) {
+  c_.device.normalPointer = [&window = c_.window] { window.setBusyPointer(false); };
+}
 
 void PlaybackDriver::startPlayback() {
   PlaySettings& settings = c_.settings;

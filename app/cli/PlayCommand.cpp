@@ -75,7 +75,6 @@ int runPlay(int argc, char** argv) {
     return 1;
   }
   SoundDevice device(*backends->wave, *backends->midi, program.play.playStopFlag, session.prompts);
-  device.normalPointer = [&] { session.host.setBusyPointer(false); };
   device.readDeviceCount();
   device.probeWaveDevices();
   device.readStartupVolume();

@@ -130,15 +130,19 @@ TEST(PlaybackDriver, QueueFailureEndsThePlayAtOnce) {
 }
 
 TEST(PlaybackDriver, LoopRepeatsASingleSegmentWithoutAGap) {
-  PlaybackHarness h;
-  h.build({{0, 100}, {0, 200}});
-  h.window.loop = true;
-  h.window.loopUncheckAfter = 2;  // three plays
-  h.run();
-  EXPECT_EQ(h.queuedRuns(), (Runs{{1, 100}, {2, 200}, {1, 100}, {2, 200}, {1, 100}, {2, 200}}));
-  EXPECT_EQ(h.driver.counts.loopRestarts, 2);
-  for (const PassState& state : h.pump.states) EXPECT_NE(state.bufferFillState, 0);
-  EXPECT_FALSE(h.window.loop);
+  // A device that finishes buffers the moment they are written must not lose block 0 either.
+  for (const bool completeAtOnce : {false, true}) {
+    SCOPED_TRACE(completeAtOnce);
+    PlaybackHarness h({.completeAtOnce = completeAtOnce});
+    h.build({{0, 100}, {0, 200}});
+    h.window.loop = true;
+    h.window.loopUncheckAfter = 2;  // three plays
+    h.run();
+    EXPECT_EQ(h.queuedRuns(), (Runs{{1, 100}, {2, 200}, {1, 100}, {2, 200}, {1, 100}, {2, 200}}));
+    EXPECT_EQ(h.driver.counts.loopRestarts, 2);
+    for (const PassState& state : h.pump.states) EXPECT_NE(state.bufferFillState, 0);
+    EXPECT_FALSE(h.window.loop);
+  }
 }
 
 TEST(PlaybackDriver, LoopIsLeftToThePreparationWithSeveralSegments) {

@@ -35,7 +35,7 @@ std::vector<unsigned char> wavHeader(uint32_t dataBytes) {
 }  // namespace
 
 FileWaveOut::FileWaveOut(std::string path, bool fast)
-    : StreamedWaveOut(0, 0), path_(std::move(path)), fast_(fast) {
+    : StreamedWaveOut(0), path_(std::move(path)), fast_(fast) {
   if (!fast_) pacer_ = std::thread([this] { pace(); });
 }
 
@@ -118,7 +118,7 @@ int FileWaveOut::write(WaveHeader& header) {
 }
 
 int FileWaveOut::pause() {
-  stream_.pause(0);
+  stream_.pause();
   return device_result::kOk;
 }
 

@@ -16,7 +16,6 @@ namespace {
 constexpr unsigned long kFramesPerCallback = 256;
 // Enough for two callbacks and the player's poll to queue the next buffer before the last runs out.
 constexpr size_t kLeadSamples = 2 * kFramesPerCallback + kSampleRate * 30 / 1000;
-constexpr size_t kHistorySamples = kSampleRate * 2;
 constexpr double kMinimumLatencySeconds = 0.1;
 constexpr double kDrainMarginSeconds = 0.05;
 constexpr double kLongestDrainSeconds = 3.0;
@@ -30,7 +29,7 @@ int paCallback(const void*, void* output, unsigned long frames, const PaStreamCa
 }
 }  // namespace
 
-PortAudioWaveOut::PortAudioWaveOut() : StreamedWaveOut(kLeadSamples, kHistorySamples) {
+PortAudioWaveOut::PortAudioWaveOut() : StreamedWaveOut(kLeadSamples) {
   snd_lib_error_set_handler(quietAlsa);
   initialised_ = Pa_Initialize() == paNoError;
 }
@@ -98,17 +97,14 @@ int PortAudioWaveOut::open() {
 }
 
 void PortAudioWaveOut::fill(int16_t* out, unsigned long frames, double dacTime) {
-  const uint64_t before = stream_.samplesHandedOut();
   const size_t real = stream_.pull(out, frames);
-  callbackFirstSample_.store(before);
-  callbackDacTime_.store(dacTime);
   if (real > 0) lastRealSampleHeardAt_.store(dacTime + static_cast<double>(real) / kSampleRate);
 }
 
 int PortAudioWaveOut::write(WaveHeader& header) {
   if (paStream_ == nullptr) return device_result::kInvalidHandle;
   stream_.write(header);
-  if (!running_ && !stream_.paused()) {
+  if (!running_) {
     if (Pa_StartStream(paStream_) != paNoError) return device_result::kError;
     running_ = true;
   }
@@ -122,22 +118,15 @@ void PortAudioWaveOut::stopStream() {
 
 int PortAudioWaveOut::pause() {
   if (paStream_ == nullptr) return device_result::kInvalidHandle;
-  // What was handed to the system but not yet heard is lost by the abort, so it is handed out again.
-  const double now = Pa_GetStreamTime(paStream_);
-  const double heardSince = (now - callbackDacTime_.load()) * kSampleRate;
-  const uint64_t handedOut = stream_.samplesHandedOut();
-  const double heard = std::clamp(static_cast<double>(callbackFirstSample_.load()) + heardSince, 0.0,
-                                  static_cast<double>(handedOut));
-  stopStream();
-  stream_.pause(static_cast<size_t>(static_cast<double>(handedOut) - heard));
+  // The stream keeps running on silence: what the system already holds (its latency, about 0.1 s)
+  // is still heard, and restart goes on from the very next sample.
+  stream_.pause();
   return device_result::kOk;
 }
 
 int PortAudioWaveOut::restart() {
   if (paStream_ == nullptr) return device_result::kInvalidHandle;
-  if (!stream_.paused()) return device_result::kOk;
   stream_.restart();
-  if (!running_ && Pa_StartStream(paStream_) == paNoError) running_ = true;
   return device_result::kOk;
 }
 

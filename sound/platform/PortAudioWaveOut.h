@@ -1,7 +1,6 @@
 #pragma once
 // The system's default output (ALSA, PulseAudio or PipeWire) through PortAudio. The stream runs
-// from open to close and plays silence when nothing is queued. Pause stops the sound at once and
-// hands the samples still inside the system's buffers out again on restart; close waits until
+// from open to close and plays silence when nothing is queued or while paused. Close waits until
 // the last sample handed over has been heard, because stopping a PulseAudio stream does not drain.
 #include <atomic>
 #include <string>
@@ -35,10 +34,7 @@ class PortAudioWaveOut : public StreamedWaveOut {
   bool initialised_ = false;
   void* paStream_ = nullptr;
   bool running_ = false;
-  // Written by the callback: the device clock when its first real sample is heard, and how many
-  // real samples had been handed out before it.
-  std::atomic<double> callbackDacTime_{0};
-  std::atomic<uint64_t> callbackFirstSample_{0};
+  // Written by the callback: the device clock when the last real sample handed over is heard.
   std::atomic<double> lastRealSampleHeardAt_{0};
 };
 

@@ -38,12 +38,9 @@ size_t SampleStream::pull(int16_t* out, size_t frames) {
     const size_t take = std::min(frames - filled, segment.samples.size() - segment.position);
     int16_t* run = out + filled;
     std::copy_n(segment.samples.data() + segment.position, take, run);
-    if (!segment.replay) {
-      if (gain_ != 1.0f)
-        for (size_t i = 0; i < take; ++i) run[i] = static_cast<int16_t>(std::lround(run[i] * gain_));
-      if (mix_ != nullptr) mix_->mixInto(run, take);
-    }
-    remember(run, take);
+    if (gain_ != 1.0f)
+      for (size_t i = 0; i < take; ++i) run[i] = static_cast<int16_t>(std::lround(run[i] * gain_));
+    if (mix_ != nullptr) mix_->mixInto(run, take);
     segment.position += take;
     filled += take;
     if (segment.header != nullptr && segment.samples.size() - segment.position <= lead_) {
@@ -53,29 +50,12 @@ size_t SampleStream::pull(int16_t* out, size_t frames) {
     if (segment.position == segment.samples.size()) segments_.pop_front();
   }
   std::fill(out + filled, out + frames, int16_t{0});
-  handedOut_ += filled;
   return filled;
 }
 
-void SampleStream::remember(const int16_t* samples, size_t count) {
-  if (historyCapacity_ == 0) return;
-  history_.insert(history_.end(), samples, samples + count);
-  if (history_.size() > historyCapacity_)
-    history_.erase(history_.begin(), history_.begin() + static_cast<long>(history_.size() - historyCapacity_));
-}
-
-void SampleStream::pause(size_t unheardSamples) {
+void SampleStream::pause() {
   std::lock_guard lock(mutex_);
   paused_ = true;
-  const size_t count = std::min(unheardSamples, history_.size());
-  if (count == 0) return;
-  Segment replay;
-  replay.samples.assign(history_.end() - static_cast<long>(count), history_.end());
-  replay.started = true;
-  replay.replay = true;
-  history_.erase(history_.end() - static_cast<long>(count), history_.end());
-  handedOut_ -= count;
-  segments_.push_front(std::move(replay));
 }
 
 void SampleStream::restart() {
@@ -96,14 +76,12 @@ bool SampleStream::reset() {
   for (Segment& segment : segments_)
     if (segment.header != nullptr) segment.header->flags.fetch_or(WaveHeader::kDone, std::memory_order_release);
   segments_.clear();
-  history_.clear();
   return true;
 }
 
 void SampleStream::clear() {
   std::lock_guard lock(mutex_);
   segments_.clear();
-  history_.clear();
   paused_ = false;
 }
 
@@ -112,9 +90,5 @@ bool SampleStream::empty() const {
   return segments_.empty();
 }
 
-uint64_t SampleStream::samplesHandedOut() const {
-  std::lock_guard lock(mutex_);
-  return handedOut_;
-}
 
 }  // namespace swarodi

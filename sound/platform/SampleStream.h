@@ -26,7 +26,7 @@ class StreamMix {
 
 class SampleStream {
  public:
-  SampleStream(size_t leadSamples, size_t historySamples) : lead_(leadSamples), historyCapacity_(historySamples) {}
+  explicit SampleStream(size_t leadSamples) : lead_(leadSamples) {}
 
   void setMix(StreamMix* mix);
   void setGain(uint32_t volumeWord);
@@ -34,8 +34,8 @@ class SampleStream {
   void write(WaveHeader& header);
   // Device thread: copies up to `frames` samples; returns how many were real, the rest is silence.
   size_t pull(int16_t* out, size_t frames);
-  // Stops handing out samples; the last `unheardSamples` handed out are handed out again first.
-  void pause(size_t unheardSamples);
+  // Stops handing out samples until restart; nothing is skipped or repeated.
+  void pause();
   void restart();
   bool paused() const;
   // Drops everything when a written buffer is not done yet and marks it done; true when it did.
@@ -44,7 +44,6 @@ class SampleStream {
   bool empty() const;
   // Back to a fresh stream: nothing queued, not paused.
   void clear();
-  uint64_t samplesHandedOut() const;
 
  private:
   struct Segment {
@@ -53,10 +52,7 @@ class SampleStream {
     WaveHeader* header = nullptr;  // cleared once its done bit is set
     std::vector<uint32_t> messages;
     bool started = false;
-    bool replay = false;  // handed out once already: no mix, no gain
   };
-
-  void remember(const int16_t* samples, size_t count);
 
   mutable std::mutex mutex_;
   std::deque<Segment> segments_;
@@ -64,9 +60,6 @@ class SampleStream {
   float gain_ = 1.0f;
   bool paused_ = false;
   size_t lead_;
-  size_t historyCapacity_;
-  std::deque<int16_t> history_;
-  uint64_t handedOut_ = 0;
 };
 
 }  // namespace swarodi

@@ -10,7 +10,7 @@ namespace swarodi {
 
 class StreamedWaveOut : public WaveOut {
  public:
-  StreamedWaveOut(size_t leadSamples, size_t historySamples) : stream_(leadSamples, historySamples) {}
+  explicit StreamedWaveOut(size_t leadSamples) : stream_(leadSamples) {}
 
   // The program's own stream gain stands for the device volume, so every id answers alike.
   int getVolume(int deviceId, uint32_t& volumeWord) override;

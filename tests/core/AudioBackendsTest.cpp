@@ -37,7 +37,7 @@ std::vector<int16_t> pullAll(SampleStream& stream, size_t frames) {
 }
 
 TEST(SampleStream, DoneIsSetWhenOnlyTheLeadIsLeft) {
-  SampleStream stream(100, 0);
+  SampleStream stream(100);
   const auto samples = ramp(0, 1000);
   WaveHeader header;
   point(header, samples);
@@ -49,24 +49,25 @@ TEST(SampleStream, DoneIsSetWhenOnlyTheLeadIsLeft) {
   EXPECT_EQ(pullAll(stream, 500), ramp(900, 100));
 }
 
-TEST(SampleStream, PauseHandsTheUnheardSamplesOutAgain) {
-  SampleStream stream(0, 1000);
+TEST(SampleStream, PauseHoldsTheNextSampleUntilRestart) {
+  SampleStream stream(0);
   const auto samples = ramp(0, 1000);
   WaveHeader header;
   point(header, samples);
   stream.write(header);
   pullAll(stream, 300);
-  stream.pause(100);  // samples 200..299 were still in the system's buffers
+  stream.pause();
   EXPECT_TRUE(pullAll(stream, 50).empty());
+  EXPECT_FALSE(header.done());
   stream.restart();
-  EXPECT_EQ(pullAll(stream, 2000), ramp(200, 800));
+  EXPECT_EQ(pullAll(stream, 2000), ramp(300, 700));
   EXPECT_TRUE(header.done());
 }
 
 TEST(SampleStream, ResetDropsWhatIsNotDoneButKeepsTheTailOfDoneBuffers) {
   const auto samples = ramp(0, 1000);
   {
-    SampleStream stream(100, 0);
+    SampleStream stream(100);
     WaveHeader header;
     point(header, samples);
     stream.write(header);
@@ -76,7 +77,7 @@ TEST(SampleStream, ResetDropsWhatIsNotDoneButKeepsTheTailOfDoneBuffers) {
     EXPECT_TRUE(stream.empty());
   }
   {
-    SampleStream stream(100, 0);
+    SampleStream stream(100);
     WaveHeader header;
     point(header, samples);
     stream.write(header);
@@ -105,7 +106,7 @@ class RecordingMix : public StreamMix {
 };
 
 TEST(SampleStream, MessagesTakeEffectAtTheFirstSampleOfTheNextBuffer) {
-  SampleStream stream(0, 0);
+  SampleStream stream(0);
   RecordingMix mix;
   stream.setMix(&mix);
   const auto first = ramp(0, 300), second = ramp(0, 200);
@@ -210,7 +211,7 @@ TEST(FluidMidiOut, ABeatStartsWithItsBuffer) {
 }
 
 TEST(FluidMidiOut, AMissingSoundFontIsReportedOnOpen) {
-  SampleStream stream(0, 0);
+  SampleStream stream(0);
   FluidMidiOut midi(stream, "/nonexistent/gm.sf2");
   EXPECT_EQ(midi.open(), device_result::kNoDriver);
   EXPECT_NE(midi.failureReason().find("/nonexistent/gm.sf2"), std::string::npos);

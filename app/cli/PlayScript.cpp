@@ -8,7 +8,7 @@ namespace swarodi::cli {
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
 void onInterrupt(int) { interrupted = 1; }
-constexpr auto kIdleSleep = std::chrono::milliseconds(2);
+constexpr auto kIdleSleep = std::chrono::milliseconds(5);
 }  // namespace
 
 void PlayScript::catchInterrupt() { std::signal(SIGINT, onInterrupt); }

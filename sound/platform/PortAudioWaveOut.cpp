@@ -1,11 +1,14 @@
 #include "sound/platform/PortAudioWaveOut.h"
 
 #include <alsa/asoundlib.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <portaudio.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "sound/PlaySettings.h"
@@ -22,6 +25,21 @@ constexpr double kLongestDrainSeconds = 3.0;
 
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
+// PortAudio's JACK host prints its failed connection attempts on standard error; with no JACK
+// server that is noise, so standard error is closed around the library's start and end.
+template <typename Call>
+auto withoutStandardError(Call call) {
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int null = ::open("/dev/null", O_WRONLY);
+  if (null >= 0) dup2(null, STDERR_FILENO);
+  const auto result = call();
+  if (saved >= 0) dup2(saved, STDERR_FILENO);
+  if (null >= 0) ::close(null);
+  if (saved >= 0) ::close(saved);
+  return result;
+}
+
 int paCallback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo* time,
                PaStreamCallbackFlags, void* self) {
   static_cast<PortAudioWaveOut*>(self)->fill(static_cast<int16_t*>(output), frames, time->outputBufferDacTime);
@@ -31,7 +49,7 @@ int paCallback(const void*, void* output, unsigned long frames, const PaStreamCa
 
 PortAudioWaveOut::PortAudioWaveOut() : StreamedWaveOut(kLeadSamples) {
   snd_lib_error_set_handler(quietAlsa);
-  initialised_ = Pa_Initialize() == paNoError;
+  initialised_ = withoutStandardError([] { return Pa_Initialize(); }) == paNoError;
 }
 
 PortAudioWaveOut::~PortAudioWaveOut() {
@@ -39,7 +57,7 @@ PortAudioWaveOut::~PortAudioWaveOut() {
     Pa_AbortStream(paStream_);
     Pa_CloseStream(paStream_);
   }
-  if (initialised_) Pa_Terminate();
+  if (initialised_) withoutStandardError([] { return Pa_Terminate(); });
 }
 
 int PortAudioWaveOut::deviceCount() {

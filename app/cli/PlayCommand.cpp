@@ -35,15 +35,20 @@ std::optional<double> secondsOption(const std::string& text) {
 bool applyScript(const CliArguments& arguments, PlayScript& script) {
   if (const auto found = arguments.options.find("--stop-after"); found != arguments.options.end()) {
     script.stopAfterSeconds = secondsOption(found->second);
-    if (!script.stopAfterSeconds) return failUsage("--stop-after must be a number of seconds"), false;
+    if (!script.stopAfterSeconds) {
+      failUsage("--stop-after must be a number of seconds");
+      return false;
+    }
   }
   if (const auto found = arguments.options.find("--pause-at"); found != arguments.options.end()) {
     const std::string& text = found->second;
     const size_t comma = text.find(',');
     const auto pauseAt = secondsOption(text.substr(0, comma));
     const auto resumeAt = comma == std::string::npos ? std::nullopt : secondsOption(text.substr(comma + 1));
-    if (!pauseAt || !resumeAt || *resumeAt < *pauseAt)
-      return failUsage("--pause-at must be PAUSE_SECONDS,RESUME_SECONDS with the resume not before the pause"), false;
+    if (!pauseAt || !resumeAt || *resumeAt < *pauseAt) {
+      failUsage("--pause-at must be PAUSE_SECONDS,RESUME_SECONDS with the resume not before the pause");
+      return false;
+    }
     script.pauseAtSeconds = pauseAt;
     script.resumeAtSeconds = *resumeAt;
   }

@@ -67,7 +67,8 @@ void BM_StartPlaybackToBlockZeroQueued(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(clock.reachedAt - start).count());
   }
 }
-BENCHMARK(BM_StartPlaybackToBlockZeroQueued)->UseManualTime()
+BENCHMARK(BM_StartPlaybackToBlockZeroQueued)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
     ->Repetitions(5)

@@ -20,7 +20,9 @@ int64_t dataFileLength(const std::string& name) {
   return error ? 0 : static_cast<int64_t>(size);
 }
 
-bool isFlute(int32_t instrumentCode) { return instrumentCode == 3 || instrumentCode == 4; }
+bool isFlute(int32_t instrumentCode) {
+  return instrumentCode == 3 || instrumentCode == 4;
+}
 }  // namespace
 
 PlaybackDriver::PlaybackDriver(const PlaybackContext& context) : fileLength(dataFileLength), c_(context) {
@@ -165,8 +167,8 @@ int PlaybackDriver::applyThaalamMarks(int block, bool firstBlock, Pass& pass) {
   return skip;
 }
 
-int32_t PlaybackDriver::renderBlock(int block, int skip, int16_t* target, int32_t instrumentCode,
-                                    int32_t sruthiLevel, int32_t restartFlag) {
+int32_t PlaybackDriver::renderBlock(int block, int skip, int16_t* target, int32_t instrumentCode, int32_t sruthiLevel,
+                                    int32_t restartFlag) {
   const BlockTable& table = c_.table;
   const size_t tableEnd = std::min<size_t>(static_cast<size_t>(table.blockTableFill) + 3, table.words.size());
   const size_t first = std::min<size_t>(static_cast<size_t>(table.blockStart[block] + skip), tableEnd);

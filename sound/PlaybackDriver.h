@@ -47,7 +47,7 @@ struct PlaybackContext {
 struct PlaybackCounts {
   int blocksQueued = 0;  // every queued block, block 0 included
   int loopRestarts = 0;
-  int beatsSent = 0;     // manual beat notes sent
+  int beatsSent = 0;  // manual beat notes sent
 };
 
 class PlaybackDriver {

@@ -21,9 +21,13 @@ uint32_t hexByte(const std::string& text) {
   return value & 0x7F;
 }
 
-uint32_t pack(uint32_t status, uint32_t data1, uint32_t data2) { return status | data1 << 8 | data2 << 16; }
+uint32_t pack(uint32_t status, uint32_t data1, uint32_t data2) {
+  return status | data1 << 8 | data2 << 16;
+}
 
-int clampChoice(int index) { return index < 0 ? 0 : (index > 2 ? 2 : index); }
+int clampChoice(int index) {
+  return index < 0 ? 0 : (index > 2 ? 2 : index);
+}
 }  // namespace
 
 void setBeatInstrument(PlaySettings& settings, int instrumentIndex) {
@@ -41,8 +45,14 @@ void setBeatPitch(PlaySettings& settings, int pitchIndex) {
   applyBeatNoteRule(settings);
 }
 
-uint32_t beatProgramMessage(const PlaySettings& settings) { return pack(0xC0, hexByte(settings.beatProgram), 0); }
-uint32_t beatNoteOnMessage(const PlaySettings& settings) { return pack(0x90, hexByte(settings.beatNote), 0x75); }
-uint32_t beatNoteOffMessage(const PlaySettings& settings) { return pack(0x80, hexByte(settings.beatNote), 0x30); }
+uint32_t beatProgramMessage(const PlaySettings& settings) {
+  return pack(0xC0, hexByte(settings.beatProgram), 0);
+}
+uint32_t beatNoteOnMessage(const PlaySettings& settings) {
+  return pack(0x90, hexByte(settings.beatNote), 0x75);
+}
+uint32_t beatNoteOffMessage(const PlaySettings& settings) {
+  return pack(0x80, hexByte(settings.beatNote), 0x30);
+}
 
 }  // namespace swarodi

@@ -123,7 +123,9 @@ int runPlay(int argc, char** argv) {
     report.raw("deviceCalls", calls + "]");
   }
   std::cout << report.str() << "\n";
-  return driver.counts.blocksQueued > 0 ? 0 : 1;
+  // -1 is the end of the piece and 0 a stop; anything else is the device failing mid-play.
+  const bool failed = driver.counts.blocksQueued == 0 || (driver.lastResult != -1 && driver.lastResult != 0);
+  return failed ? 1 : 0;
 }
 
 }  // namespace swarodi::cli

@@ -7,11 +7,15 @@ namespace swarodi::cli {
 
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
-void onInterrupt(int) { interrupted = 1; }
+void onInterrupt(int) {
+  interrupted = 1;
+}
 constexpr auto kIdleSleep = std::chrono::milliseconds(5);
 }  // namespace
 
-void PlayScript::catchInterrupt() { std::signal(SIGINT, onInterrupt); }
+void PlayScript::catchInterrupt() {
+  std::signal(SIGINT, onInterrupt);
+}
 
 double PlayScript::secondsSinceStart() {
   const auto now = std::chrono::steady_clock::now();

@@ -8,8 +8,8 @@
 namespace swarodi::cli {
 
 const std::vector<std::string> kSoundOptionNames{
-    "--sruthi-volume", "--echo",        "--echo-delay",  "--echo-strengths", "--thaalam",         "--thaalam-index",
-    "--laghu",         "--nadai",       "--beat-length", "--beat-volume",    "--count-volume",    "--beat-instrument",
+    "--sruthi-volume", "--echo",  "--echo-delay",  "--echo-strengths", "--thaalam",      "--thaalam-index",
+    "--laghu",         "--nadai", "--beat-length", "--beat-volume",    "--count-volume", "--beat-instrument",
     "--beat-pitch"};
 
 namespace {
@@ -64,8 +64,7 @@ bool applyThaalam(const CliArguments& arguments, PlaySettings& settings, const P
   const auto countVolume = integerOption(arguments, "--count-volume", 0, 8, 3);
   const auto instrument = wordOption(arguments, "--beat-instrument", {"bell", "wood", "drum"}, 0);
   const auto pitch = wordOption(arguments, "--beat-pitch", {"low", "medium", "high"}, 2);
-  if (!mode || !thaalamIndex || !laghu || !nadai || !beatLength || !beatVolume || !countVolume || !instrument ||
-      !pitch)
+  if (!mode || !thaalamIndex || !laghu || !nadai || !beatLength || !beatVolume || !countVolume || !instrument || !pitch)
     return false;
   if (*laghu != 3 && *laghu != 4 && *laghu != 5 && *laghu != 7 && *laghu != 9) {
     failUsage("--laghu must be 3, 4, 5, 7 or 9");

@@ -1,5 +1,6 @@
 #include "sound/platform/FileWaveOut.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -34,8 +35,7 @@ std::vector<unsigned char> wavHeader(uint32_t dataBytes) {
 }
 }  // namespace
 
-FileWaveOut::FileWaveOut(std::string path, bool fast)
-    : StreamedWaveOut(0), path_(std::move(path)), fast_(fast) {
+FileWaveOut::FileWaveOut(std::string path, bool fast) : StreamedWaveOut(0), path_(std::move(path)), fast_(fast) {
   if (!fast_) pacer_ = std::thread([this] { pace(); });
 }
 
@@ -62,11 +62,17 @@ int FileWaveOut::open() {
   if (file_ == nullptr) return device_result::kError;
   if (!created_) {
     const auto header = wavHeader(0);
-    if (std::fwrite(header.data(), 1, header.size(), file_) != header.size()) writeFailed_ = true;
+    if (std::fwrite(header.data(), 1, header.size(), file_) != header.size()) reportWriteFailure();
     created_ = true;
   }
   std::fseek(file_, 0, SEEK_END);
   return writeFailed_ ? device_result::kError : device_result::kOk;
+}
+
+void FileWaveOut::reportWriteFailure() {
+  // The device has no window to tell; the play ends at the next queue, and the reason goes here.
+  if (!writeFailed_) std::fprintf(stderr, "swarodi: writing %s failed: %s\n", path_.c_str(), std::strerror(errno));
+  writeFailed_ = true;
 }
 
 void FileWaveOut::handOver(size_t samples) {
@@ -79,7 +85,7 @@ void FileWaveOut::handOver(size_t samples) {
     if (real == 0) return;
     samples -= real;
     // Little-endian host: the samples are the file's bytes.
-    if (std::fwrite(chunk.data(), 2, real, file_) != real) writeFailed_ = true;
+    if (std::fwrite(chunk.data(), 2, real, file_) != real) reportWriteFailure();
     dataBytes_ += 2 * real;
   }
 }
@@ -136,14 +142,13 @@ int FileWaveOut::reset() {
 void FileWaveOut::completeHeader() {
   const auto header = wavHeader(static_cast<uint32_t>(dataBytes_));
   std::fseek(file_, 0, SEEK_SET);
-  if (std::fwrite(header.data(), 1, header.size(), file_) != header.size()) writeFailed_ = true;
-  std::fflush(file_);
+  if (std::fwrite(header.data(), 1, header.size(), file_) != header.size() || std::fflush(file_) != 0)
+    reportWriteFailure();
 }
 
 int FileWaveOut::close() {
   // What was handed over is heard before the device goes.
-  while (!fast_ && !stream_.empty() && !stream_.paused())
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  while (!fast_ && !stream_.empty() && !stream_.paused()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   stream_.clear();
   std::lock_guard lock(fileMutex_);
   if (file_ == nullptr) return device_result::kInvalidHandle;

@@ -32,6 +32,7 @@ class FileWaveOut : public StreamedWaveOut {
   void handOver(size_t samples);
   void pace();
   void completeHeader();
+  void reportWriteFailure();  // called with fileMutex_ held
 
   std::string path_;
   bool fast_;

@@ -4,7 +4,9 @@
 
 namespace swarodi {
 
-int NullWaveOut::deviceCount() { return config.deviceCount; }
+int NullWaveOut::deviceCount() {
+  return config.deviceCount;
+}
 
 int NullWaveOut::queryFormat(int deviceId, int) {
   return deviceId < config.deviceCount ? config.formatResult : device_result::kBadDeviceId;

@@ -12,12 +12,12 @@ namespace swarodi {
 struct NullWaveOutConfig {
   int deviceCount = 1;
   int openResult = 0;
-  int volumeResult = 0;          // answer of getVolume for every id
+  int volumeResult = 0;  // answer of getVolume for every id
   uint32_t volumeWord = 0xFFFFFFFF;
-  int formatResult = 0;          // answer of queryFormat for every id
-  bool completeAtOnce = true;    // false: complete() finishes the queued buffer
-  int failPrepareOnWrite = 0;    // the Nth prepare (1-based) fails with code 11
-  int failWriteOnWrite = 0;      // the Nth write (1-based) fails with code 5
+  int formatResult = 0;        // answer of queryFormat for every id
+  bool completeAtOnce = true;  // false: complete() finishes the queued buffer
+  int failPrepareOnWrite = 0;  // the Nth prepare (1-based) fails with code 11
+  int failWriteOnWrite = 0;    // the Nth write (1-based) fails with code 5
 };
 
 class NullWaveOut : public WaveOut {

@@ -2,8 +2,8 @@
 
 #include <alsa/asoundlib.h>
 #include <fcntl.h>
-#include <unistd.h>
 #include <portaudio.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -92,8 +92,8 @@ int PortAudioWaveOut::open() {
   const int device = outputDevice(kWaveMapper);
   if (device == paNoDevice) return device_result::kNoDriver;
   const PaDeviceInfo* info = Pa_GetDeviceInfo(device);
-  PaStreamParameters parameters{device, 1, paInt16,
-                                std::max(info->defaultHighOutputLatency, kMinimumLatencySeconds), nullptr};
+  PaStreamParameters parameters{device, 1, paInt16, std::max(info->defaultHighOutputLatency, kMinimumLatencySeconds),
+                                nullptr};
   PaStream* stream = nullptr;
   const PaError opened =
       Pa_OpenStream(&stream, nullptr, &parameters, kSampleRate, kFramesPerCallback, paClipOff, paCallback, this);

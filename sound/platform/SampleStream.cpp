@@ -90,5 +90,4 @@ bool SampleStream::empty() const {
   return segments_.empty();
 }
 
-
 }  // namespace swarodi

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <numeric>
-#include <unistd.h>
 #include <utility>
 
 #include "sound/platform/FileWaveOut.h"
@@ -91,9 +91,7 @@ TEST(SampleStream, ResetDropsWhatIsNotDoneButKeepsTheTailOfDoneBuffers) {
 class RecordingMix : public StreamMix {
  public:
   std::vector<uint32_t> takePendingMessages() override { return std::exchange(pending, {}); }
-  void applyMessages(const std::vector<uint32_t>& messages) override {
-    applied.emplace_back(position_, messages);
-  }
+  void applyMessages(const std::vector<uint32_t>& messages) override { applied.emplace_back(position_, messages); }
   void mixInto(int16_t* samples, size_t count) override {
     for (size_t i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(samples[i] + 1000);
     position_ += count;

@@ -76,8 +76,8 @@ TEST_F(PlayCommand, LoopTimesPlaysThePieceBackToBack) {
 TEST_F(PlayCommand, ReportsWhatTheDeviceWasAsked) {
   const Result played = run("SWARODI_AUDIO=null", "--thaalam manual " + piece_);
   ASSERT_EQ(played.exitCode, 0);
-  for (const char* field : {"\"result\":-1", "\"blocksQueued\":", "\"beatsSent\":2", "\"stopped\":false",
-                            "\"deviceCalls\":[\"wave open\""})
+  for (const char* field :
+       {"\"result\":-1", "\"blocksQueued\":", "\"beatsSent\":2", "\"stopped\":false", "\"deviceCalls\":[\"wave open\""})
     EXPECT_NE(played.out.find(field), std::string::npos) << field << " in " << played.out;
 }
 
@@ -86,11 +86,17 @@ TEST_F(PlayCommand, StopAfterAndCtrlCStopLikeTheStopButton) {
   EXPECT_EQ(scripted.exitCode, 0);
   EXPECT_NE(scripted.out.find("\"stopped\":true"), std::string::npos) << scripted.out;
 
-  const Result interrupted = run("SWARODI_AUDIO=file:" + wav("interrupted.wav"),
-                                 piece_ + " & pid=$!; sleep 0.5; kill -INT $pid; wait $pid");
+  const Result interrupted =
+      run("SWARODI_AUDIO=file:" + wav("interrupted.wav"), piece_ + " & pid=$!; sleep 0.5; kill -INT $pid; wait $pid");
   EXPECT_EQ(interrupted.exitCode, 0);
   EXPECT_NE(interrupted.out.find("\"stopped\":true"), std::string::npos) << interrupted.out;
   EXPECT_LT(bytesOf(wav("interrupted.wav")).size(), 44u + 2u * 11025u * 2u);
+}
+
+TEST_F(PlayCommand, ADeviceThatFailsMidPlayIsAFailure) {
+  const Result full = run("SWARODI_AUDIO=file:/dev/full,fast", piece_);
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_NE(full.out.find("\"result\":1"), std::string::npos) << full.out;
 }
 
 TEST_F(PlayCommand, RefusesBadOptionsWithAMessage) {

@@ -22,7 +22,7 @@ std::vector<std::string> only(const std::vector<std::string>& calls, const std::
 struct SequenceCase {
   std::vector<TestBlock> blocks;
   Calls calls;
-  std::vector<PassState> states;  // at each yield
+  std::vector<PassState> states;              // at each yield
   std::vector<std::pair<int, bool>> renders;  // block, into renderBufferA
 };
 
@@ -269,15 +269,19 @@ TEST(PlaybackDriver, EachFailureShowsItsMessageAndPlaysNothing) {
     ShownMessage message;
   };
   const std::vector<Case> cases{
-      {"instrument", [](PlaybackHarness& h) { h.settings.instrumentCode = 7; },
+      {"instrument",
+       [](PlaybackHarness& h) { h.settings.instrumentCode = 7; },
        {"Invalid Instrument Num 7", "INITPLBN"}},
-      {"tone table", [](PlaybackHarness& h) { h.missingFiles = {"vnm16f.tbn"}; },
+      {"tone table",
+       [](PlaybackHarness& h) { h.missingFiles = {"vnm16f.tbn"}; },
        {"File vnm16f.tbn not found", std::nullopt}},
       {"load", [](PlaybackHarness& h) { h.renderer.prepareResult = 3; }, {"Error in loadtonetab()  3", "INITPLBIN"}},
       {"render", [](PlaybackHarness& h) { h.renderer.results[0] = -2; }, {"playbytes -4", std::nullopt}},
-      {"busy", [](PlaybackHarness& h) { h.wave.config.openResult = device_result::kAllocated; },
+      {"busy",
+       [](PlaybackHarness& h) { h.wave.config.openResult = device_result::kAllocated; },
        {"Sound Device already in use: release and retry", std::nullopt}},
-      {"device", [](PlaybackHarness& h) { h.wave.config.openResult = device_result::kNoDriver; },
+      {"device",
+       [](PlaybackHarness& h) { h.wave.config.openResult = device_result::kNoDriver; },
        {"Sound Device error", std::nullopt}},
   };
   for (const Case& c : cases) {
@@ -332,8 +336,8 @@ TEST(PlaybackDriver, TrialModePlaysBlockZeroOnly) {
   h.build({{0, 100}, {0, 200}});
   EXPECT_EQ(h.run(0), 0);
   EXPECT_EQ(h.queuedRuns(), (Runs{{1, 100}}));
-  EXPECT_EQ(h.log.calls, (Calls{"wave open", "wave prepare", "wave write 100", "wave unprepare", "wave reset",
-                                "wave close"}));
+  EXPECT_EQ(h.log.calls,
+            (Calls{"wave open", "wave prepare", "wave write 100", "wave unprepare", "wave reset", "wave close"}));
 }
 
 TEST(PlaybackDriver, StartPlaybackHighlightsEachBlockAsItStarts) {

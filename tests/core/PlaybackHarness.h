@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "notation/PlayHost.h"
-#include "sound/PlaybackDriver.h"
 #include "sound/PlayControl.h"
+#include "sound/PlaybackDriver.h"
 #include "sound/platform/NullMidiOut.h"
 #include "sound/platform/NullWaveOut.h"
 

@@ -121,8 +121,10 @@ TEST(VolumeWord, CarriesTheScrollLevelInBothHalves) {
 }
 
 TEST(SoundDevice, OpenFailureNamesTheCause) {
-  for (const auto& [code, text] : std::vector<std::pair<int, std::string>>{
-           {4, "Sound Device already in use: release and retry"}, {2, "Sound Device error"}, {6, "Sound Device error"}}) {
+  for (const auto& [code, text] :
+       std::vector<std::pair<int, std::string>>{{4, "Sound Device already in use: release and retry"},
+                                                {2, "Sound Device error"},
+                                                {6, "Sound Device error"}}) {
     DeviceHarness h({.openResult = code});
     bool pointerReset = false;
     h.device.normalPointer = [&] { pointerReset = true; };
@@ -145,7 +147,12 @@ TEST(SoundDevice, QueueBufferMarksEmptyBuffersDoneAndClosesOnFailure) {
   const std::vector<Case> cases{
       {"queued", {.completeAtOnce = false}, 8, 0, {"wave open", "wave prepare", "wave write 4"}, 1},
       {"empty", {}, 0, 0, {"wave open", "wave reset"}, 1},
-      {"prepare fails", {.failPrepareOnWrite = 1}, 8, -11, {"wave open", "wave prepare", "wave reset", "wave close"}, 0},
+      {"prepare fails",
+       {.failPrepareOnWrite = 1},
+       8,
+       -11,
+       {"wave open", "wave prepare", "wave reset", "wave close"},
+       0},
       {"write fails",
        {.failWriteOnWrite = 1},
        8,

@@ -82,7 +82,7 @@ class HeadlessPlayHost : public PlayHost {
   bool busyPointer = false;
   bool showPlayBlock = false;
   bool loop = false;
-  int loopUncheckAfter = -1;  // from 0 up: the box unchecks itself at the read after that many more
+  int loopUncheckAfter = -1;  // when 0 or more: that many more reads find the box checked, then it unchecks
   std::array<bool, 3> buttonEnabled{true, true, true};
   bool controlsLocked = false;
   bool melamPanelVisible = true;

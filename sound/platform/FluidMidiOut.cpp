@@ -31,6 +31,8 @@ std::string generalMidiSoundFont() {
 
 FluidMidiOut::FluidMidiOut(SampleStream& stream, std::string soundFontPath)
     : stream_(stream), soundFontPath_(std::move(soundFontPath)) {
+  // Loading takes about 0.1 s; at the first open it would delay block 1 of that play.
+  load();
   stream_.setMix(this);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The MIDI mapper as a General MIDI software synthesizer whose output is mixed into the wave
 // stream, so that a beat sent before a buffer is queued starts with that buffer's first sample.
-// The sound font is loaded at the first open and kept for the process.
+// The sound font is loaded when the output is made and kept for the process.
 #include <cstdint>
 #include <mutex>
 #include <string>

@@ -41,7 +41,7 @@ void PlaybackDriver::startPlayback() {
     const int start = c_.compiler.playTextStart + std::max(c_.play.segmentTextOffset - 1, 0);
     const int length = c_.table.blockTextStart[1] > 0 ? c_.table.blockTextStart[1] - 1 : 0;
     c_.window.selectEditorText(start, length);
-    if (length != 0) selectAndShowDirectives(start, length);
+    if (length != 0) showDirectivesOf(start, length);
   }
   const int32_t rememberedVolume = settings.sruthiVolume;
   chooseSruthiFile();
@@ -282,7 +282,7 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
   return 0;
 }
 
-void PlaybackDriver::selectAndShowDirectives(int editorPos, int length) {
+void PlaybackDriver::showDirectivesOf(int editorPos, int length) {
   const std::string editor = c_.window.editorText();
   if (editorPos < 0 || static_cast<size_t>(editorPos) >= editor.size()) return;
   const std::string selected = editor.substr(static_cast<size_t>(editorPos), static_cast<size_t>(length));
@@ -306,7 +306,7 @@ void PlaybackDriver::highlightBlock(int block) {
     length = textLength - textStart[block];
   }
   c_.window.selectEditorText(start, length);
-  selectAndShowDirectives(start, length);
+  showDirectivesOf(start, length);
 }
 
 }  // namespace swarodi

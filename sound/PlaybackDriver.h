@@ -93,7 +93,7 @@ class PlaybackDriver {
   int32_t renderBlock(int block, int skip, int16_t* target, int32_t instrumentCode, int32_t sruthiLevel,
                       int32_t restartFlag);
   void highlightBlock(int block);
-  void selectAndShowDirectives(int editorPos, int length);
+  void showDirectivesOf(int editorPos, int length);
   void sendBeat(uint32_t message);
   void waitForDone();
 

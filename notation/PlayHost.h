@@ -60,7 +60,11 @@ class HeadlessPlayHost : public PlayHost {
   void setEditorText(const std::string& text) override { editor = text; }
   void focusEditor() override {}
   void setShowPlayBlockChecked() override { showPlayBlock = true; }
-  bool loopChecked() override { return loop; }
+  bool loopChecked() override {
+    if (loopUncheckAfter == 0) loop = false;
+    if (loopUncheckAfter > 0) --loopUncheckAfter;
+    return loop;
+  }
   void showButtonReady(PlayButton button) override { buttonEnabled[button] = true; }
   void showButtonDisabled(PlayButton button) override { buttonEnabled[button] = false; }
   void lockControlsForPlay() override { controlsLocked = true; }
@@ -81,6 +85,7 @@ class HeadlessPlayHost : public PlayHost {
   bool busyPointer = false;
   bool showPlayBlock = false;
   bool loop = false;
+  int loopUncheckAfter = -1;  // when 0 or more: that many more reads find the box checked, then it unchecks
   std::array<bool, 3> buttonEnabled{true, true, true};
   bool controlsLocked = false;
   bool melamPanelVisible = true;

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   portaudio19-dev libasound2-dev libasound2-plugins
   libfluidsynth-dev fluid-soundfont-gm
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils python3
   fonts-dejavu-core fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

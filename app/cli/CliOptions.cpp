@@ -68,7 +68,6 @@ std::optional<std::string> readInput(const std::string& file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-namespace {
 std::optional<int> integerOption(const CliArguments& arguments, const std::string& name, int low, int high,
                                  std::optional<int> fallback) {
   const auto found = arguments.options.find(name);
@@ -82,7 +81,6 @@ std::optional<int> integerOption(const CliArguments& arguments, const std::strin
   }
   return value;
 }
-}  // namespace
 
 bool applyCompileOptions(const CliArguments& arguments, ProgramState& program, PlayChoices& choices) {
   // Put into the tempo box as typing would: the box keeps its value within 1..100.

@@ -52,4 +52,8 @@ std::optional<std::string> loadPlayInput(const CliArguments& arguments, ProgramS
 
 int failUsage(const std::string& message);
 
+// A whole-number option in low..high; `fallback` when absent; nothing (with a message) when bad.
+std::optional<int> integerOption(const CliArguments& arguments, const std::string& name, int low, int high,
+                                 std::optional<int> fallback);
+
 }  // namespace swarodi::cli

@@ -5,5 +5,6 @@ namespace swarodi::cli {
 int runCompile(int argc, char** argv);
 int runCount(int argc, char** argv);
 int runInfo(int argc, char** argv);
+int runPlay(int argc, char** argv);
 
 }  // namespace swarodi::cli

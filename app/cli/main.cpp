@@ -16,6 +16,13 @@ constexpr Command kCommands[] = {
      "compile [--tempo TEXT] [--melam N] [--instrument C] [--sruthi S] [--scale natural|tempered] FILE"},
     {"count", swarodi::cli::runCount, "count [--tempo TEXT] FILE"},
     {"info", swarodi::cli::runInfo, "info FILE.swd"},
+    {"play", swarodi::cli::runPlay,
+     "play [compile options] [--sruthi-volume 0..9] [--echo on|off] [--echo-delay MS] [--echo-strengths a,b,c,d,e]\n"
+     "      [--thaalam none|manual|auto] [--thaalam-index 0..9] [--laghu 3|4|5|7|9] [--nadai 1..8]\n"
+     "      [--beat-length short|medium|long] [--beat-volume 0..12] [--count-volume 0..8]\n"
+     "      [--beat-instrument bell|wood|drum] [--beat-pitch low|medium|high]\n"
+     "      [--loop-times N] [--stop-after SECONDS] [--pause-at PAUSE_SECONDS,RESUME_SECONDS] FILE\n"
+     "      (plays on $SWARODI_AUDIO: portaudio (default), null, or file:PATH[,fast])"},
 };
 
 int usage() {

@@ -1,0 +1,131 @@
+// swarodi-cli play [options] FILE: Play pressed on a freshly started program, heard on the device
+// that $SWARODI_AUDIO names, with scripted Loop, Stop and Pause.
+#include <iostream>
+#include <string>
+
+#include "app/cli/Commands.h"
+#include "app/cli/HeadlessPlay.h"
+#include "app/cli/Json.h"
+#include "app/cli/PlayScript.h"
+#include "app/cli/SoundOptions.h"
+#include "common/NumericText.h"
+#include "sound/PlayControl.h"
+#include "sound/PlaybackDriver.h"
+#include "sound/SampleBuffers.h"
+#include "sound/SoundDevice.h"
+#include "sound/platform/AudioBackends.h"
+
+namespace swarodi::cli {
+
+namespace {
+const std::vector<std::string> kPlayOptionNames{"--loop-times", "--stop-after", "--pause-at"};
+
+std::vector<std::string> optionNames() {
+  std::vector<std::string> names = kCompileOptionNames;
+  names.insert(names.end(), kSoundOptionNames.begin(), kSoundOptionNames.end());
+  names.insert(names.end(), kPlayOptionNames.begin(), kPlayOptionNames.end());
+  return names;
+}
+
+std::optional<double> secondsOption(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+  return numericValue(text);
+}
+
+bool applyScript(const CliArguments& arguments, PlayScript& script) {
+  if (const auto found = arguments.options.find("--stop-after"); found != arguments.options.end()) {
+    script.stopAfterSeconds = secondsOption(found->second);
+    if (!script.stopAfterSeconds) {
+      failUsage("--stop-after must be a number of seconds");
+      return false;
+    }
+  }
+  if (const auto found = arguments.options.find("--pause-at"); found != arguments.options.end()) {
+    const std::string& text = found->second;
+    const size_t comma = text.find(',');
+    const auto pauseAt = secondsOption(text.substr(0, comma));
+    const auto resumeAt = comma == std::string::npos ? std::nullopt : secondsOption(text.substr(comma + 1));
+    if (!pauseAt || !resumeAt || *resumeAt < *pauseAt) {
+      failUsage("--pause-at must be PAUSE_SECONDS,RESUME_SECONDS with the resume not before the pause");
+      return false;
+    }
+    script.pauseAtSeconds = pauseAt;
+    script.resumeAtSeconds = *resumeAt;
+  }
+  return true;
+}
+}  // namespace
+
+int runPlay(int argc, char** argv) {
+  const auto arguments = parseArguments(argc, argv, 2, optionNames());
+  if (!arguments) return 2;
+  ProgramState program;
+  PlayChoices choices;
+  int exitCode = 0;
+  const auto text = loadPlayInput(*arguments, program, choices, exitCode);
+  if (!text) return exitCode;
+  if (!applySoundOptions(*arguments, program, choices)) return 2;
+  const auto loopTimes = integerOption(*arguments, "--loop-times", 1, 1000000, 1);
+  if (!loopTimes) return 2;
+
+  std::string error;
+  const std::string audio = audioChoiceFromEnvironment();
+  auto backends = makeAudioBackends(audio, error);
+  if (!backends) return failUsage(error);
+
+  HeadlessPlay session(program, choices, *text);
+  SampleBuffers buffers;
+  if (const int16_t allocated = buffers.allocateBuffers(); allocated != 1) {
+    std::cerr << "swarodi-cli: Unable to allocate memory; Err " << allocated << "\n";
+    return 1;
+  }
+  SoundDevice device(*backends->wave, *backends->midi, program.play.playStopFlag, session.prompts);
+  device.readDeviceCount();
+  device.probeWaveDevices();
+  device.readStartupVolume();
+
+  ToneSynth synth;
+  ToneSynthRenderer renderer(synth, buffers, program.settings);
+  HeadlessPlaybackHost playbackHost;
+  PlayControl* controlHandle = nullptr;
+  PlayScript script(
+      device.waveHeader, [&] { controlHandle->stopClicked(); }, [&] { controlHandle->pauseClicked(); });
+  if (!applyScript(*arguments, script)) return 2;
+  PlaybackDriver driver({program.settings, program.table, program.compiler, program.play, device, renderer, buffers,
+                         session.host, playbackHost, session.prompts, script});
+  PlayControl control(device, driver, program.play, program.compiler, session.host, playbackHost);
+  controlHandle = &control;
+  session.host.loop = *loopTimes > 1;
+  session.host.loopUncheckAfter = *loopTimes - 1;
+  script.catchInterrupt();
+
+  int16_t lastCompile = 0;
+  session.run([&](int, int16_t result) { lastCompile = result; }, [&] { driver.startPlayback(); });
+
+  device.stopAndClose();
+  if (device.volumeControlAvailable == 1) device.wave.setVolume(device.volumeDeviceId, device.startupWaveVolume);
+
+  JsonObject report;
+  report.integer("result", driver.lastResult)
+      .integer("compileResult", lastCompile)
+      .raw("messages", jsonMessages(session.prompts.shown))
+      .text("device", audio)
+      .integer("segments", program.play.segmentCount)
+      .integer("blocksQueued", driver.counts.blocksQueued)
+      .integer("loops", driver.counts.loopRestarts)
+      .integer("beatsSent", driver.counts.beatsSent)
+      .boolean("stopped", script.stopped)
+      .integer("pauses", script.pauses);
+  if (audio == "null") {
+    std::string calls = "[";
+    for (size_t i = 0; i < backends->log->calls.size(); ++i)
+      calls += (i ? "," : "") + jsonString(backends->log->calls[i]);
+    report.raw("deviceCalls", calls + "]");
+  }
+  std::cout << report.str() << "\n";
+  // -1 is the end of the piece and 0 a stop; anything else is the device failing mid-play.
+  const bool failed = driver.counts.blocksQueued == 0 || (driver.lastResult != -1 && driver.lastResult != 0);
+  return failed ? 1 : 0;
+}
+
+}  // namespace swarodi::cli

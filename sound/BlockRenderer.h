@@ -1,0 +1,49 @@
+#pragma once
+// What the playback driver asks of the synthesizer: prepare an instrument and a drone, then
+// render one block at a time with the current play settings.
+#include <cstdint>
+#include <span>
+
+#include "sound/PlaySettings.h"
+#include "sound/SampleBuffers.h"
+#include "sound/synth/ToneSynth.h"
+
+namespace swarodi {
+
+class BlockRenderer {
+ public:
+  virtual ~BlockRenderer() = default;
+  // 0 = ready, else the synthesizer's error code.
+  virtual int32_t prepare(const char* toneTableFile, const char* sruthiFile, int32_t instrumentCode) = 0;
+  // Samples written into output (at most 100000), or negative: the end words or a bad block.
+  virtual int32_t render(std::span<const int32_t> blockWords, int16_t* output, int32_t instrumentCode,
+                         int32_t sruthiLevel, int32_t restartFlag) = 0;
+};
+
+// The program's synthesizer with the shared sruthi and beat buffers and the play settings.
+class ToneSynthRenderer : public BlockRenderer {
+ public:
+  ToneSynthRenderer(ToneSynth& synth, SampleBuffers& buffers, const PlaySettings& settings)
+      : synth_(synth), buffers_(buffers), settings_(settings) {}
+
+  int32_t prepare(const char* toneTableFile, const char* sruthiFile, int32_t instrumentCode) override {
+    return synth_.loadtonetab16(toneTableFile, sruthiFile, buffers_.sruthiBuffer, instrumentCode, 0);
+  }
+
+  int32_t render(std::span<const int32_t> words, int16_t* output, int32_t instrumentCode, int32_t sruthiLevel,
+                 int32_t restartFlag) override {
+    const PlaySettings& s = settings_;
+    return synth_.synblock16(words, output, kRenderCapacityBytes, buffers_.sruthiBuffer, buffers_.beatBuffer,
+                             s.sampleRate, instrumentCode, sruthiLevel, s.echoCount, s.echoDelays.data(),
+                             s.echoStrengths.data(), s.beatCount, s.samplesPerAksharam, s.beatPattern.data(),
+                             s.beatSoundFile.c_str(), s.beatSoundOffsets.data(), s.beatSoundLengths.data(),
+                             s.beatVolumes.data(), s.synthOption, restartFlag, 0);
+  }
+
+ private:
+  ToneSynth& synth_;
+  SampleBuffers& buffers_;
+  const PlaySettings& settings_;
+};
+
+}  // namespace swarodi

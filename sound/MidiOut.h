@@ -1,0 +1,24 @@
+#pragma once
+// The MIDI output the manual beats sound on: packed short messages (status in the low byte,
+// data 1 and data 2 above it) and the mapper's volume word.
+#include <cstdint>
+#include <string>
+
+namespace swarodi {
+
+constexpr int kMidiMapper = -1;
+
+class MidiOut {
+ public:
+  virtual ~MidiOut() = default;
+
+  virtual int open() = 0;
+  virtual int shortMessage(uint32_t message) = 0;
+  virtual int getVolume(int deviceId, uint32_t& volumeWord) = 0;
+  virtual int setVolume(int deviceId, uint32_t volumeWord) = 0;
+  virtual int close() = 0;
+  // Why the last open failed, for the message; empty when there is nothing to add.
+  virtual std::string failureReason() const { return {}; }
+};
+
+}  // namespace swarodi

@@ -1,0 +1,34 @@
+#include "sound/PlayControl.h"
+
+namespace swarodi {
+
+void PlayControl::pauseClicked() {
+  if (playPaused == 1) {
+    device_.wave.restart();
+    host_.showPausePicture(false);
+    playPaused = 0;
+  } else {
+    device_.wave.pause();
+    host_.showPausePicture(true);
+    playPaused = 1;
+  }
+}
+
+void PlayControl::stopClicked() {
+  device_.wave.unprepareHeader(device_.waveHeader);
+  device_.stopAndClose();
+  device_.closeMidi();
+  window_.focusEditor();
+  compiler_.stopRequested = 1;
+  window_.showButtonReady(kPlayButton);
+  host_.showPausePicture(false);
+  playPaused = 0;
+  window_.showButtonDisabled(kPauseButton);
+  window_.unlockControlsAfterPlay();
+  window_.setBusyPointer(false);
+  if (driver_.showPlayBlock == 1) window_.selectEditorText(driver_.rememberedSelStart, driver_.rememberedSelLength);
+  if (play_.playStartAtCursor == 1) window_.selectEditorText(driver_.rememberedSelStart, play_.savedSelLength);
+  window_.setTempoBoxVisible(true);
+}
+
+}  // namespace swarodi

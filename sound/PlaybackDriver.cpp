@@ -1,0 +1,312 @@
+#include "sound/PlaybackDriver.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "common/NumericText.h"
+#include "common/ProgramFolders.h"
+#include "thaalam/ManualBeat.h"
+
+namespace swarodi {
+
+namespace {
+constexpr int16_t kBitA = 1;
+constexpr int16_t kBitB = 2;
+
+int64_t dataFileLength(const std::string& name) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(dataFile(name), error);
+  return error ? 0 : static_cast<int64_t>(size);
+}
+
+bool isFlute(int32_t instrumentCode) {
+  return instrumentCode == 3 || instrumentCode == 4;
+}
+}  // namespace
+
+PlaybackDriver::PlaybackDriver(const PlaybackContext& context) : fileLength(dataFileLength), c_(context) {
+  c_.device.normalPointer = [&window = c_.window] { window.setBusyPointer(false); };
+}
+
+void PlaybackDriver::startPlayback() {
+  PlaySettings& settings = c_.settings;
+  c_.play.playStopFlag = 0;
+  showPlayBlock = c_.play.showPlayBlockChecked ? 1 : 0;
+  if (showPlayBlock) {
+    c_.window.focusEditor();
+    rememberedSelStart = c_.window.selectionStart();
+    rememberedSelLength = c_.window.selectionLength();
+    // A segment's offset is 1-based; the first segment's 0 adds nothing.
+    const int start = c_.compiler.playTextStart + std::max(c_.play.segmentTextOffset - 1, 0);
+    const int length = c_.table.blockTextStart[1] > 0 ? c_.table.blockTextStart[1] - 1 : 0;
+    c_.window.selectEditorText(start, length);
+    if (length != 0) showDirectivesOf(start, length);
+  }
+  const int32_t rememberedVolume = settings.sruthiVolume;
+  chooseSruthiFile();
+  const bool zeroed = settings.sruthiVolume == 0 && rememberedVolume != 0;
+  int32_t level = isFlute(settings.instrumentCode) ? 2 * settings.sruthiVolume : settings.sruthiVolume;
+  lastResult = runPlayback(c_.table.lastBlockIndex, settings.instrumentCode, level, 2, settings.sruthiFile);
+  if (!zeroed) settings.sruthiVolume = rememberedVolume;
+  if (exitRequested || c_.play.playStopFlag == 1) return;
+  c_.window.focusEditor();
+  if (showPlayBlock) c_.window.selectEditorText(rememberedSelStart, rememberedSelLength);
+  if (c_.play.playStartAtCursor == 1 && c_.compiler.playTextStart == 0 && rememberedSelLength == 0)
+    c_.window.selectEditorText(rememberedSelStart, 0);
+  c_.window.setTempoBoxVisible(true);
+}
+
+void PlaybackDriver::chooseSruthiFile() {
+  PlaySettings& settings = c_.settings;
+  if (settings.fineTuneRatio == 1.0f || settings.sruthiIndex != settings.fineTuneSruthi) {
+    settings.sruthiFile = sruthiEntry(settings.sruthiIndex).file;
+  } else if (settings.fineTuneRatio == settings.tempSruthiRatio) {
+    settings.sruthiFile = "srtemp.wav";
+  } else if (settings.sruthiVolume != 0) {
+    c_.prompts.message(
+        "Temporary Sruthi file not created. Sruthi Volume being set to 0\r\n"
+        " Sruthi Volume has to be manually reset for playing normal sruthis\r\n"
+        "To create temporary sruthi file redo sruthi adjust with 'Create temporary sruthi file' checked");
+    settings.sruthiVolume = 0;
+    c_.host.checkSruthiVolumeItem(0);
+  }
+}
+
+int16_t PlaybackDriver::runPlayback(int16_t lastBlockIndex, int32_t instrumentCode, int32_t& sruthiLevel, int mode,
+                                    std::string& sruthiFile) {
+  if (playBusy == 1) {
+    c_.device.stopAndClose();
+    playBusy = 0;
+    return 0;
+  }
+  playBusy = 1;
+  if (!isValidInstrumentCode(instrumentCode)) {
+    c_.prompts.message("Invalid Instrument Num" + withLeadingBlank(int64_t{instrumentCode}), "INITPLBN");
+    playBusy = 0;
+    return -1;
+  }
+  sruthiLevel = std::min(sruthiLevel, 20);
+  if (mode != 0) mode = 2;
+  const std::string toneTableFile = instrumentEntry(instrumentCode).toneTableFile;
+  if (fileLength(toneTableFile) <= 0) {
+    c_.prompts.message("File " + toneTableFile + " not found");
+    c_.window.setBusyPointer(false);
+    playBusy = 0;
+    return -1;
+  }
+  if (sruthiFile.empty()) sruthiFile = (instrumentCode == 3 || instrumentCode == 1) ? "sr1e2.wav" : "sr3e.wav";
+  if (fileLength(sruthiFile) <= 0) {
+    c_.prompts.message("Unable to open " + sruthiFile + ": Music will play without sruthi");
+    sruthiLevel = 0;
+    sruthiFile = toneTableFile;
+    c_.host.disableSruthiVolumeMenu();
+  }
+  driverLastBlock = lastBlockIndex;
+  if (const int32_t loaded = c_.renderer.prepare(toneTableFile.c_str(), sruthiFile.c_str(), instrumentCode);
+      loaded != 0) {
+    c_.prompts.message("Error in loadtonetab() " + withLeadingBlank(int64_t{loaded}), "INITPLBIN");
+    playBusy = 0;
+    return -1;
+  }
+  autoBeatToggle = 0;
+  if (!playFirstBlock(instrumentCode, sruthiLevel)) {
+    playBusy = 0;
+    return -1;
+  }
+  if (mode == 0) {
+    waitForDone();
+    c_.device.wave.unprepareHeader(c_.device.waveHeader);
+    c_.device.stopAndClose();
+    playBusy = 0;
+    return 0;
+  }
+  if (c_.device.midiIsOpen == 1) {
+    c_.device.midi.shortMessage(kCleanupNoteOff);
+    c_.device.closeMidi();
+  }
+  if (c_.settings.thaalamMode == 1) c_.device.openMidi();
+  const int16_t result = playNextBlocks(instrumentCode, sruthiLevel);
+  c_.device.closeMidi();
+  playBusy = 0;
+  return result;
+}
+
+int PlaybackDriver::applyThaalamMarks(int block, bool firstBlock, Pass& pass) {
+  PlaySettings& settings = c_.settings;
+  const int32_t w = c_.table.words[c_.table.blockStart[block]];
+  const int skip = (w == word::kToggleMark || w == word::kBeatMark) ? 1 : 0;
+  switch (settings.thaalamMode) {
+    case 2:
+      if (w == word::kToggleMark) {
+        if (autoBeatToggle == 1) {
+          autoBeatToggle = 0;
+          settings.beatCount = settings.beatCycleLength;
+          pass.restartFlag = 1;
+        } else {
+          autoBeatToggle = 1;
+          settings.beatCount = 0;
+        }
+      } else if (!firstBlock) {
+        pass.restartFlag = 0;
+      }
+      break;
+    case 1:
+      if (w == word::kBeatMark) settings.beatCount = 0;
+      if (!firstBlock) pass.pendingBeat = w == word::kBeatMark;
+      break;
+    case 0:
+      if (firstBlock) {
+        settings.beatCycleLength = settings.beatCount;
+        settings.beatCount = 0;
+      }
+      break;
+    default:
+      break;
+  }
+  return skip;
+}
+
+int32_t PlaybackDriver::renderBlock(int block, int skip, int16_t* target, int32_t instrumentCode, int32_t sruthiLevel,
+                                    int32_t restartFlag) {
+  const BlockTable& table = c_.table;
+  const size_t tableEnd = std::min<size_t>(static_cast<size_t>(table.blockTableFill) + 3, table.words.size());
+  const size_t first = std::min<size_t>(static_cast<size_t>(table.blockStart[block] + skip), tableEnd);
+  const std::span<const int32_t> words(table.words.data() + first, tableEnd - first);
+  return c_.renderer.render(words, target, instrumentCode, sruthiLevel, restartFlag);
+}
+
+bool PlaybackDriver::playFirstBlock(int32_t instrumentCode, int32_t sruthiLevel) {
+  try {
+    Pass pass;
+    const int skip = applyThaalamMarks(0, true, pass);
+    const int32_t n = renderBlock(0, skip, c_.buffers.renderBufferA, instrumentCode, sruthiLevel, 1);
+    if (n < 0) {
+      c_.prompts.message("playbytes " + withLeadingBlank(int64_t{2} * n));
+      return false;
+    }
+    if (c_.device.openWaveDevice() != 0) return false;
+    if (c_.device.queueBuffer(static_cast<uint32_t>(2 * n), c_.buffers.renderBufferA) != 0) return false;
+    ++counts.blocksQueued;
+    c_.window.showButtonReady(kPauseButton);
+    bufferFillState = kBitA;
+    playingBuffer = 1;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void PlaybackDriver::waitForDone() {
+  // A closed device will never finish the header.
+  while (!c_.device.waveHeader.done() && c_.device.waveIsOpen == 1) c_.pump.yield();
+}
+
+void PlaybackDriver::sendBeat(uint32_t message) {
+  if (c_.device.midiIsOpen == 1) c_.device.midi.shortMessage(message);
+}
+
+int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLevel) {
+  if (c_.play.segmentTextOffset >= 2) --c_.play.segmentTextOffset;
+  Pass pass;
+  SoundDevice& device = c_.device;
+  while (c_.play.playStopFlag != 1) {
+    if (playingBuffer == 0) {
+      int16_t* buffer = nullptr;
+      if (bufferFillState & kBitA) {
+        playingBuffer = 1;
+        buffer = c_.buffers.renderBufferA;
+      } else if (bufferFillState == kBitB) {
+        playingBuffer = 2;
+        buffer = c_.buffers.renderBufferB;
+      }
+      if (buffer != nullptr) {
+        if (pass.pendingBeat && c_.settings.thaalamMode == 1) {
+          sendBeat(beatProgramMessage(c_.settings));
+          sendBeat(beatNoteOnMessage(c_.settings));
+          if (device.midiIsOpen == 1) ++counts.beatsSent;
+          pass.pendingBeat = false;
+          pass.noteSounding = true;
+        }
+        if (const int queued = device.queueBuffer(pass.lastBlockBytes, buffer); queued != 0) {
+          playingBuffer = 0;
+          return static_cast<int16_t>(queued);
+        }
+        ++counts.blocksQueued;
+        if (showPlayBlock) highlightBlock(pass.k - 1);
+      }
+    }
+
+    if (bufferFillState != 3) {
+      const bool intoA = bufferFillState == kBitB;
+      int16_t* target = intoA ? c_.buffers.renderBufferA : c_.buffers.renderBufferB;
+      const auto renderAhead = [&](int block) {
+        const int skip = applyThaalamMarks(block, false, pass);
+        return renderBlock(block, skip, target, instrumentCode, sruthiLevel, pass.restartFlag);
+      };
+      int32_t n = renderAhead(pass.k);
+      if (!intoA) c_.window.setBusyPointer(false);
+      // The end words: block 0 goes into the free buffer at once, so the repeat has no gap.
+      if (n < 0 && c_.play.segmentCount < 2 && c_.window.loopChecked()) {
+        pass.k = 0;
+        ++counts.loopRestarts;
+        n = renderAhead(0);
+      }
+      if (n < 0) {
+        waitForDone();
+        if (device.waveIsOpen == 1) {
+          device.wave.unprepareHeader(device.waveHeader);
+          device.wave.reset();
+          device.wave.close();
+          device.waveIsOpen = 0;
+        }
+        return -1;
+      }
+      pass.lastBlockBytes = static_cast<uint32_t>(2 * n);
+      bufferFillState |= intoA ? kBitA : kBitB;
+    }
+
+    if (playingBuffer != 0 && device.waveHeader.done()) {
+      bufferFillState &= static_cast<int16_t>(~(playingBuffer == 1 ? kBitA : kBitB));
+      device.wave.unprepareHeader(device.waveHeader);
+      device.waveHeader.flags.store(0);
+      playingBuffer = 0;
+      ++pass.k;
+      if (pass.noteSounding) {
+        sendBeat(beatNoteOffMessage(c_.settings));
+        pass.noteSounding = false;
+      }
+    }
+    c_.pump.yield();
+  }
+  return 0;
+}
+
+void PlaybackDriver::showDirectivesOf(int editorPos, int length) {
+  const std::string editor = c_.window.editorText();
+  if (editorPos < 0 || static_cast<size_t>(editorPos) >= editor.size()) return;
+  const std::string selected = editor.substr(static_cast<size_t>(editorPos), static_cast<size_t>(length));
+  if (selected.find('{') == std::string::npos) return;
+  // The tempo shown may change; the beat interval of the running play does not.
+  const float samplesPerAksharam = c_.settings.samplesPerAksharam;
+  c_.host.applyDirectivesForDisplay(selected);
+  c_.settings.samplesPerAksharam = samplesPerAksharam;
+}
+
+void PlaybackDriver::highlightBlock(int block) {
+  const auto& textStart = c_.table.blockTextStart;
+  if (block < 0 || block > driverLastBlock) return;
+  const int start = c_.compiler.playTextStart + textStart[block] + c_.play.segmentTextOffset - 1;
+  int length = 0;
+  if (block < driverLastBlock) {
+    length = textStart[block + 1] - textStart[block];
+  } else {
+    const int textLength = static_cast<int>(c_.play.playText.size());
+    if (textStart[block] >= textLength) return;
+    length = textLength - textStart[block];
+  }
+  c_.window.selectEditorText(start, length);
+  showDirectivesOf(start, length);
+}
+
+}  // namespace swarodi

@@ -1,0 +1,147 @@
+#include "sound/platform/FluidMidiOut.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include "sound/PlaySettings.h"
+#include "sound/WaveOut.h"
+
+namespace swarodi {
+
+namespace {
+constexpr double kBaseGain = 0.8;  // the synthesizer's default of 0.2 is too quiet beside the music
+constexpr const char* kSoundFontFolder = "/usr/share/sounds/sf2/";
+
+void quietLog(int, const char*, void*) {}
+}  // namespace
+
+std::string generalMidiSoundFont() {
+  if (const char* path = std::getenv("SWARODI_SOUNDFONT"); path != nullptr && *path != '\0') return path;
+  for (const char* name : {"default-GM.sf2", "FluidR3_GM.sf2"}) {
+    const std::string path = std::string(kSoundFontFolder) + name;
+    if (std::filesystem::exists(path)) return path;
+  }
+  return std::string(kSoundFontFolder) + "default-GM.sf2";
+}
+
+FluidMidiOut::FluidMidiOut(SampleStream& stream, std::string soundFontPath)
+    : stream_(stream), soundFontPath_(std::move(soundFontPath)) {
+  // Loading takes about 0.1 s; at the first open it would delay block 1 of that play.
+  load();
+  stream_.setMix(this);
+}
+
+FluidMidiOut::~FluidMidiOut() {
+  stream_.setMix(nullptr);
+  if (synth_ != nullptr) delete_fluid_synth(synth_);
+  if (settings_ != nullptr) delete_fluid_settings(settings_);
+}
+
+bool FluidMidiOut::load() {
+  if (synth_ != nullptr) return true;
+  for (const int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+    fluid_set_log_function(level, quietLog, nullptr);
+  if (!std::filesystem::exists(soundFontPath_)) {
+    failure_ = "No General MIDI sound font at " + soundFontPath_ + " (Debian package fluid-soundfont-gm)";
+    return false;
+  }
+  settings_ = new_fluid_settings();
+  fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
+  fluid_settings_setint(settings_, "synth.reverb.active", 0);
+  fluid_settings_setint(settings_, "synth.chorus.active", 0);
+  fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+  fluid_settings_setint(settings_, "synth.cpu-cores", 1);
+  synth_ = new_fluid_synth(settings_);
+  if (synth_ == nullptr || fluid_synth_sfload(synth_, soundFontPath_.c_str(), 1) == FLUID_FAILED) {
+    failure_ = "The sound font " + soundFontPath_ + " could not be loaded";
+    if (synth_ != nullptr) delete_fluid_synth(synth_);
+    delete_fluid_settings(settings_);
+    synth_ = nullptr;
+    settings_ = nullptr;
+    return false;
+  }
+  applyGain();
+  return true;
+}
+
+void FluidMidiOut::applyGain() {
+  const double level = ((volumeWord_ & 0xFFFF) + (volumeWord_ >> 16)) / 2.0 / 0xFFFF;
+  if (synth_ != nullptr) fluid_synth_set_gain(synth_, static_cast<float>(kBaseGain * level));
+}
+
+int FluidMidiOut::open() {
+  std::lock_guard lock(mutex_);
+  if (open_) return device_result::kAllocated;
+  if (!load()) return device_result::kNoDriver;
+  failure_.clear();
+  open_ = true;
+  return device_result::kOk;
+}
+
+int FluidMidiOut::shortMessage(uint32_t message) {
+  std::lock_guard lock(mutex_);
+  if (!open_) return device_result::kInvalidHandle;
+  pending_.push_back(message);
+  return device_result::kOk;
+}
+
+int FluidMidiOut::getVolume(int, uint32_t& volumeWord) {
+  std::lock_guard lock(mutex_);
+  volumeWord = volumeWord_;
+  return device_result::kOk;
+}
+
+int FluidMidiOut::setVolume(int, uint32_t volumeWord) {
+  std::lock_guard lock(mutex_);
+  volumeWord_ = volumeWord;
+  applyGain();
+  return device_result::kOk;
+}
+
+int FluidMidiOut::close() {
+  std::lock_guard lock(mutex_);
+  if (!open_) return device_result::kInvalidHandle;
+  open_ = false;
+  pending_.clear();
+  fluid_synth_system_reset(synth_);
+  return device_result::kOk;
+}
+
+std::vector<uint32_t> FluidMidiOut::takePendingMessages() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(pending_, {});
+}
+
+void FluidMidiOut::applyMessages(const std::vector<uint32_t>& messages) {
+  std::lock_guard lock(mutex_);
+  if (!open_) return;
+  for (const uint32_t message : messages) {
+    const int status = static_cast<int>(message & 0xF0);
+    const int channel = static_cast<int>(message & 0x0F);
+    const int data1 = static_cast<int>((message >> 8) & 0x7F);
+    const int data2 = static_cast<int>((message >> 16) & 0x7F);
+    if (status == 0xC0) fluid_synth_program_change(synth_, channel, data1);
+    if (status == 0x90 && data2 > 0) fluid_synth_noteon(synth_, channel, data1, data2);
+    if (status == 0x80 || (status == 0x90 && data2 == 0)) fluid_synth_noteoff(synth_, channel, data1);
+  }
+}
+
+void FluidMidiOut::mixInto(int16_t* samples, size_t count) {
+  std::lock_guard lock(mutex_);
+  if (!open_) return;
+  left_.resize(count);
+  right_.resize(count);
+  // Float output: the 16-bit one adds dither, which would change the music where no beat sounds.
+  fluid_synth_write_float(synth_, static_cast<int>(count), left_.data(), 0, 1, right_.data(), 0, 1);
+  for (size_t i = 0; i < count; ++i) {
+    const long beat = std::lround((left_[i] + right_[i]) * 0.5f * 32767.0f);
+    samples[i] = static_cast<int16_t>(std::clamp<long>(samples[i] + beat, -32768, 32767));
+  }
+}
+
+}  // namespace swarodi

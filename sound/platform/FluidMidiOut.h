@@ -1,0 +1,53 @@
+#pragma once
+// The MIDI mapper as a General MIDI software synthesizer whose output is mixed into the wave
+// stream, so that a beat sent before a buffer is queued starts with that buffer's first sample.
+// The sound font is loaded when the output is made and kept for the process.
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "sound/MidiOut.h"
+#include "sound/platform/SampleStream.h"
+
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+
+namespace swarodi {
+
+// $SWARODI_SOUNDFONT, else the system's General MIDI sound font.
+std::string generalMidiSoundFont();
+
+class FluidMidiOut : public MidiOut, public StreamMix {
+ public:
+  FluidMidiOut(SampleStream& stream, std::string soundFontPath);
+  ~FluidMidiOut() override;
+
+  int open() override;
+  int shortMessage(uint32_t message) override;
+  int getVolume(int deviceId, uint32_t& volumeWord) override;
+  int setVolume(int deviceId, uint32_t volumeWord) override;
+  int close() override;
+  std::string failureReason() const override { return failure_; }
+
+  std::vector<uint32_t> takePendingMessages() override;
+  void applyMessages(const std::vector<uint32_t>& messages) override;
+  void mixInto(int16_t* samples, size_t count) override;
+
+ private:
+  bool load();
+  void applyGain();
+
+  SampleStream& stream_;
+  std::string soundFontPath_;
+  std::string failure_;
+  _fluid_hashtable_t* settings_ = nullptr;
+  _fluid_synth_t* synth_ = nullptr;
+  std::mutex mutex_;
+  bool open_ = false;
+  std::vector<uint32_t> pending_;
+  uint32_t volumeWord_ = 0xFFFFFFFF;
+  std::vector<float> left_, right_;
+};
+
+}  // namespace swarodi

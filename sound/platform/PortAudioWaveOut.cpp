@@ -1,0 +1,175 @@
+#include "sound/platform/PortAudioWaveOut.h"
+
+#include <alsa/asoundlib.h>
+#include <fcntl.h>
+#include <portaudio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "sound/PlaySettings.h"
+
+namespace swarodi {
+
+namespace {
+constexpr unsigned long kFramesPerCallback = 256;
+// Enough for two callbacks and the player's poll to queue the next buffer before the last runs out.
+constexpr size_t kLeadSamples = 2 * kFramesPerCallback + kSampleRate * 30 / 1000;
+constexpr double kMinimumLatencySeconds = 0.1;
+constexpr double kDrainMarginSeconds = 0.05;
+constexpr double kLongestDrainSeconds = 3.0;
+
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// PortAudio's JACK host prints its failed connection attempts on standard error; with no JACK
+// server that is noise, so standard error is closed around the library's start and end.
+template <typename Call>
+auto withoutStandardError(Call call) {
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int null = ::open("/dev/null", O_WRONLY);
+  if (null >= 0) dup2(null, STDERR_FILENO);
+  const auto result = call();
+  if (saved >= 0) dup2(saved, STDERR_FILENO);
+  if (null >= 0) ::close(null);
+  if (saved >= 0) ::close(saved);
+  return result;
+}
+
+int paCallback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo* time,
+               PaStreamCallbackFlags, void* self) {
+  static_cast<PortAudioWaveOut*>(self)->fill(static_cast<int16_t*>(output), frames, time->outputBufferDacTime);
+  return paContinue;
+}
+}  // namespace
+
+PortAudioWaveOut::PortAudioWaveOut() : StreamedWaveOut(kLeadSamples) {
+  snd_lib_error_set_handler(quietAlsa);
+  initialised_ = withoutStandardError([] { return Pa_Initialize(); }) == paNoError;
+}
+
+PortAudioWaveOut::~PortAudioWaveOut() {
+  if (paStream_ != nullptr) {
+    Pa_AbortStream(paStream_);
+    Pa_CloseStream(paStream_);
+  }
+  if (initialised_) withoutStandardError([] { return Pa_Terminate(); });
+}
+
+int PortAudioWaveOut::deviceCount() {
+  if (!initialised_) return 0;
+  int count = 0;
+  for (int i = 0; i < Pa_GetDeviceCount(); ++i)
+    if (const PaDeviceInfo* info = Pa_GetDeviceInfo(i); info != nullptr && info->maxOutputChannels > 0) ++count;
+  return count;
+}
+
+int PortAudioWaveOut::outputDevice(int deviceId) {
+  if (!initialised_) return paNoDevice;
+  if (deviceId == kWaveMapper) return Pa_GetDefaultOutputDevice();
+  int seen = 0;
+  for (int i = 0; i < Pa_GetDeviceCount(); ++i)
+    if (const PaDeviceInfo* info = Pa_GetDeviceInfo(i); info != nullptr && info->maxOutputChannels > 0)
+      if (seen++ == deviceId) return i;
+  return paNoDevice;
+}
+
+int PortAudioWaveOut::queryFormat(int deviceId, int bitsPerSample) {
+  const int device = outputDevice(deviceId);
+  if (device == paNoDevice) return device_result::kBadDeviceId;
+  PaStreamParameters parameters{device, 1, bitsPerSample == 8 ? paUInt8 : paInt16,
+                                Pa_GetDeviceInfo(device)->defaultHighOutputLatency, nullptr};
+  return Pa_IsFormatSupported(nullptr, &parameters, kSampleRate) == paFormatIsSupported ? device_result::kOk
+                                                                                        : device_result::kBadFormat;
+}
+
+int PortAudioWaveOut::open() {
+  if (paStream_ != nullptr) return device_result::kAllocated;
+  const int device = outputDevice(kWaveMapper);
+  if (device == paNoDevice) return device_result::kNoDriver;
+  const PaDeviceInfo* info = Pa_GetDeviceInfo(device);
+  PaStreamParameters parameters{device, 1, paInt16, std::max(info->defaultHighOutputLatency, kMinimumLatencySeconds),
+                                nullptr};
+  PaStream* stream = nullptr;
+  const PaError opened =
+      Pa_OpenStream(&stream, nullptr, &parameters, kSampleRate, kFramesPerCallback, paClipOff, paCallback, this);
+  if (opened != paNoError) {
+    if (opened == paDeviceUnavailable) return device_result::kAllocated;
+    if (opened == paUnanticipatedHostError && Pa_GetLastHostErrorInfo()->errorCode == -EBUSY)
+      return device_result::kAllocated;
+    return device_result::kError;
+  }
+  paStream_ = stream;
+  lastRealSampleHeardAt_.store(0);
+  if (Pa_StartStream(paStream_) != paNoError) {
+    Pa_CloseStream(paStream_);
+    paStream_ = nullptr;
+    return device_result::kError;
+  }
+  running_ = true;
+  return device_result::kOk;
+}
+
+void PortAudioWaveOut::fill(int16_t* out, unsigned long frames, double dacTime) {
+  const size_t real = stream_.pull(out, frames);
+  if (real > 0) lastRealSampleHeardAt_.store(dacTime + static_cast<double>(real) / kSampleRate);
+}
+
+int PortAudioWaveOut::write(WaveHeader& header) {
+  if (paStream_ == nullptr) return device_result::kInvalidHandle;
+  stream_.write(header);
+  if (!running_) {
+    if (Pa_StartStream(paStream_) != paNoError) return device_result::kError;
+    running_ = true;
+  }
+  return device_result::kOk;
+}
+
+void PortAudioWaveOut::stopStream() {
+  if (paStream_ != nullptr && running_) Pa_AbortStream(paStream_);
+  running_ = false;
+}
+
+int PortAudioWaveOut::pause() {
+  if (paStream_ == nullptr) return device_result::kInvalidHandle;
+  // The stream keeps running on silence: what the system already holds (its latency, about 0.1 s)
+  // is still heard, and restart goes on from the very next sample.
+  stream_.pause();
+  return device_result::kOk;
+}
+
+int PortAudioWaveOut::restart() {
+  if (paStream_ == nullptr) return device_result::kInvalidHandle;
+  stream_.restart();
+  return device_result::kOk;
+}
+
+int PortAudioWaveOut::reset() {
+  if (paStream_ == nullptr) return device_result::kInvalidHandle;
+  if (stream_.reset()) stopStream();
+  return device_result::kOk;
+}
+
+void PortAudioWaveOut::waitUntilHeard() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kLongestDrainSeconds);
+  while (running_ && !stream_.paused() && std::chrono::steady_clock::now() < deadline) {
+    if (stream_.empty() && Pa_GetStreamTime(paStream_) >= lastRealSampleHeardAt_.load() + kDrainMarginSeconds) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+int PortAudioWaveOut::close() {
+  if (paStream_ == nullptr) return device_result::kInvalidHandle;
+  waitUntilHeard();
+  stopStream();
+  Pa_CloseStream(paStream_);
+  paStream_ = nullptr;
+  stream_.clear();
+  return device_result::kOk;
+}
+
+}  // namespace swarodi

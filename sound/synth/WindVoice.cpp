@@ -1,0 +1,80 @@
+#include "sound/synth/WindVoice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace swarodi {
+
+void WindVoice::beginPhrase() {
+  const BandTimbre& t = *timbre_;
+  breath_ = 0.0f;
+  breathTarget_ = 1.0f;
+  breathCoefficient_ = approachCoefficient(t[wind::kBreathAttackMs] / 3.0f);
+  tongue_ = tongueTarget_ = 1.0f;
+  tongueCoefficient_ = 1.0f;
+  chiff_ = 0.0f;
+  chiffDecay_ = std::exp(-1.0f / std::max(1.0f, t[wind::kChiffMs] * 0.001f * sampleRate_));
+  const float mix = std::clamp(t[wind::kBrightMix] * toneDigitBrightness(toneDigit_), 0.0f, 1.0f);
+  weightA_ = 1.0f - mix;
+  weightB_ = mix;
+  noiseLevel_ = t[wind::kBreathNoise];
+  chiffLevel_ = t[wind::kChiff];
+  filterLow_ = filterBand_ = 0.0f;
+  filterDamping_ = std::clamp(t[wind::kNoiseDamping], 0.05f, 2.0f);
+  filterTunedHz_ = -1.0;
+  released_ = false;
+}
+
+void WindVoice::onset(bool phraseStart) {
+  chiff_ = 1.0f;
+  if (phraseStart) return;
+  tongueTarget_ = 1.0f;
+  tongueCoefficient_ = approachCoefficient(timbre_->parameters[wind::kTongueRiseMs] / 3.0f);
+}
+
+void WindVoice::dip() {
+  tongueTarget_ = timbre_->parameters[wind::kTongueDepth];
+  tongueCoefficient_ = approachCoefficient(dipMs() / 3.0f);
+}
+
+void WindVoice::release() {
+  released_ = true;
+  breathTarget_ = 0.0f;
+  breathCoefficient_ = approachCoefficient(timbre_->parameters[wind::kReleaseMs] / 4.0f);
+}
+
+float WindVoice::dipMs() const { return timbre_->parameters[wind::kPreDipMs]; }
+
+bool WindVoice::diedAway() const { return released_ && breath_ < 1e-4f; }
+
+void WindVoice::renderChunk(float* out, int32_t count, const Chunk& chunk) {
+  if (chunk.frequencyHz != filterTunedHz_) {
+    // The state-variable filter stays stable below about a sixth of the sample rate.
+    const double centre =
+        std::min(chunk.frequencyHz * timbre_->parameters[wind::kNoiseCentreRatio], sampleRate_ / 6.5);
+    filterFrequency_ = static_cast<float>(2.0 * std::sin(std::numbers::pi * centre / sampleRate_));
+    filterTunedHz_ = chunk.frequencyHz;
+  }
+  double increment = chunk.increment;
+  double phase = phase_;
+  for (int32_t i = 0; i < count; ++i) {
+    phase += increment;
+    increment += chunk.incrementStep;
+    if (phase >= 1.0) phase -= 1.0;
+    const float tone =
+        weightA_ * MipWavetable::read(chunk.tableA, phase) + weightB_ * MipWavetable::read(chunk.tableB, phase);
+    breath_ += (breathTarget_ - breath_) * breathCoefficient_;
+    tongue_ += (tongueTarget_ - tongue_) * tongueCoefficient_;
+    const float noise = noise_.next();
+    filterLow_ += filterFrequency_ * filterBand_;
+    const float high = noise - filterLow_ - filterDamping_ * filterBand_;
+    filterBand_ += filterFrequency_ * high;
+    const float envelope = breath_ * tongue_;
+    out[i] += gain_ * (envelope * (tone + noiseLevel_ * filterBand_) + chiffLevel_ * chiff_ * breath_ * filterBand_);
+    chiff_ *= chiffDecay_;
+  }
+  phase_ = phase;
+}
+
+}  // namespace swarodi

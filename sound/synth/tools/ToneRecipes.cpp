@@ -1,0 +1,159 @@
+#include <array>
+#include <cmath>
+
+#include "sound/synth/tools/SoundRecipes.h"
+
+namespace swarodi::sounds {
+
+namespace {
+constexpr int kHarmonics = 64;
+constexpr double kPi = 3.14159265358979323846;
+
+// A resonance bump in log frequency: 1 at centreHz, falling off over widthOctaves.
+double resonance(double hz, double centreHz, double widthOctaves) {
+  const double octaves = std::log2(hz / centreHz) / widthOctaves;
+  return std::exp(-octaves * octaves);
+}
+
+double lowPass(double hz, double cornerHz, double order) { return 1.0 / (1.0 + std::pow(hz / cornerHz, order)); }
+
+struct PluckedRecipe {
+  std::array<double, kToneBandCount> bandCentreHz;
+  double pluckPosition;     // fraction of the string from the bridge
+  double bodyRolloff;       // spectral slope of the body partials
+  double brightRolloff;
+  double buzz;              // the bridge's buzzing formant
+  double buzzHz;
+  std::array<double, kToneBandCount> bodyDecaySec;
+  double brightDecaySec;
+  double brightMix;
+  double dampMs;
+  double pickNoise;
+  double level;
+};
+
+ToneBandRecipe pluckedBand(const PluckedRecipe& r, int band) {
+  ToneBandRecipe out;
+  const double f0 = r.bandCentreHz[band];
+  out.spectrumA.resize(kHarmonics);
+  out.spectrumB.resize(kHarmonics);
+  for (int h = 1; h <= kHarmonics; ++h) {
+    const double hz = h * f0;
+    const double pluck = std::fabs(std::sin(kPi * h * r.pluckPosition));
+    const double body = 1.0 + 1.2 * resonance(hz, 200.0, 0.6) + 0.7 * resonance(hz, 950.0, 0.7);
+    out.spectrumA[h - 1] = static_cast<float>(pluck * body * lowPass(hz, 2600.0, 2.0) / std::pow(h, r.bodyRolloff));
+    const double edge = 1.0 + r.buzz * resonance(hz, r.buzzHz, 0.9);
+    out.spectrumB[h - 1] =
+        static_cast<float>((0.3 + pluck) * edge * lowPass(hz, 4200.0, 3.0) / std::pow(h, r.brightRolloff));
+  }
+  using namespace plucked;
+  auto& p = out.parameters;
+  p[kLevel] = static_cast<float>(r.level);
+  p[kBodyDecaySec] = static_cast<float>(r.bodyDecaySec[band]);
+  p[kBrightDecaySec] = static_cast<float>(r.brightDecaySec);
+  p[kBrightMix] = static_cast<float>(r.brightMix);
+  p[kAttackMs] = 2.0f;
+  p[kDampMs] = static_cast<float>(r.dampMs);
+  p[kPreDipMs] = 6.0f;
+  p[kPreDipLevel] = 0.25f;
+  p[kPickNoise] = static_cast<float>(r.pickNoise);
+  p[kPickNoiseMs] = 4.0f;
+  return out;
+}
+
+struct WindRecipe {
+  std::array<double, kToneBandCount> bandCentreHz;
+  std::array<double, 6> lowHarmonics;   // harmonics 1..6 of the plain tone
+  std::array<double, 6> brightHarmonics;
+  double cornerHz;
+  double attackMs;
+  double releaseMs;
+  double tongueDepth;
+  double breathNoise;
+  double noiseCentreRatio;
+  double noiseDamping;
+  double chiff;
+  double brightMix;
+  double level;
+};
+
+ToneBandRecipe windBand(const WindRecipe& r, int band) {
+  ToneBandRecipe out;
+  const double f0 = r.bandCentreHz[band];
+  out.spectrumA.resize(kHarmonics);
+  out.spectrumB.resize(kHarmonics);
+  for (int h = 1; h <= kHarmonics; ++h) {
+    const double tail = 0.1 / std::pow(h, 1.6);
+    const double a = h <= 6 ? r.lowHarmonics[h - 1] : tail;
+    const double b = h <= 6 ? r.brightHarmonics[h - 1] : 2.0 * tail;
+    const double shaping = lowPass(h * f0, r.cornerHz, 2.0);
+    out.spectrumA[h - 1] = static_cast<float>(a * shaping);
+    out.spectrumB[h - 1] = static_cast<float>(b * shaping);
+  }
+  using namespace wind;
+  auto& p = out.parameters;
+  p[kLevel] = static_cast<float>(r.level);
+  p[kBreathAttackMs] = static_cast<float>(r.attackMs);
+  p[kReleaseMs] = static_cast<float>(r.releaseMs);
+  p[kTongueDepth] = static_cast<float>(r.tongueDepth);
+  p[kTongueRiseMs] = 14.0f;
+  p[kPreDipMs] = 10.0f;
+  p[kBreathNoise] = static_cast<float>(r.breathNoise);
+  p[kNoiseCentreRatio] = static_cast<float>(r.noiseCentreRatio);
+  p[kNoiseDamping] = static_cast<float>(r.noiseDamping);
+  p[kChiff] = static_cast<float>(r.chiff);
+  p[kChiffMs] = 12.0f;
+  p[kBrightMix] = static_cast<float>(r.brightMix);
+  return out;
+}
+
+ToneTableData pluckedTable(const std::vector<PluckedRecipe>& voices) {
+  ToneTableData table;
+  table.family = ToneFamily::PluckedString;
+  table.voiceCount = static_cast<int>(voices.size());
+  table.harmonicCount = kHarmonics;
+  for (const PluckedRecipe& voice : voices)
+    for (int band = 0; band < kToneBandCount; ++band) table.bands.push_back(pluckedBand(voice, band));
+  return table;
+}
+
+ToneTableData windTable(const WindRecipe& recipe) {
+  ToneTableData table;
+  table.family = ToneFamily::Wind;
+  table.voiceCount = 1;
+  table.harmonicCount = kHarmonics;
+  for (int band = 0; band < kToneBandCount; ++band) table.bands.push_back(windBand(recipe, band));
+  return table;
+}
+}  // namespace
+
+// The band centres sit inside the tone-band pitch regions of each instrument.
+ToneTableData veenaTable() {
+  const PluckedRecipe veena1{{85, 110, 155, 215, 330},      0.13, 1.25, 0.8, 1.5, 2000,
+                             {1.7, 1.5, 1.3, 1.1, 0.9},     0.09, 0.8,  28,  0.12, 0.30};
+  const PluckedRecipe veena2{{160, 222, 255, 305, 420},     0.08, 1.05, 0.6, 3.0, 2600,
+                             {1.15, 1.0, 0.9, 0.8, 0.65},   0.15, 1.15, 20,  0.2,  0.28};
+  return pluckedTable({veena1, veena2});
+}
+
+ToneTableData harpTable() {
+  const PluckedRecipe harp{{110, 160, 220, 300, 420}, 0.5, 1.6, 1.2, 0.5, 1500, {0.9, 0.8, 0.7, 0.6, 0.5},
+                           0.05, 0.5, 35, 0.05, 0.30};
+  return pluckedTable({harp});
+}
+
+ToneTableData flute1Table() {
+  return windTable({{450, 610, 990, 1450, 1800},
+                    {1.0, 0.30, 0.14, 0.06, 0.035, 0.02},
+                    {1.0, 0.55, 0.35, 0.20, 0.12, 0.07},
+                    3000, 35, 70, 0.3, 0.06, 2.0, 0.35, 0.25, 0.25, 0.28});
+}
+
+ToneTableData flute2Table() {
+  return windTable({{450, 610, 990, 1450, 1800},
+                    {1.0, 0.10, 0.30, 0.04, 0.12, 0.02},
+                    {1.0, 0.20, 0.45, 0.08, 0.22, 0.05},
+                    2200, 50, 90, 0.3, 0.16, 1.0, 0.25, 0.35, 0.15, 0.28});
+}
+
+}  // namespace swarodi::sounds

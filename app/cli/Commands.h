@@ -4,5 +4,6 @@ namespace swarodi::cli {
 
 int runCompile(int argc, char** argv);
 int runCount(int argc, char** argv);
+int runRender(int argc, char** argv);
 
 }  // namespace swarodi::cli

@@ -15,6 +15,11 @@ constexpr Command kCommands[] = {
     {"compile", swarodi::cli::runCompile,
      "compile [--tempo TEXT] [--melam N] [--instrument C] [--sruthi S] [--scale natural|tempered] FILE"},
     {"count", swarodi::cli::runCount, "count [--tempo TEXT] FILE"},
+    {"render", swarodi::cli::runRender,
+     "render FILE -o OUT.wav [compile options] [--sruthi-volume 0..9] [--echo on|off] [--echo-delay MS]\n"
+     "      [--echo-strengths a,b,c,d,e] [--thaalam none|auto|manual] [--thaalam-index 0..9] [--laghu 3|4|5|7|9]\n"
+     "      [--nadai 1..8] [--beat-length short|medium|long] [--beat-volume 0..12] [--count-volume 0..8]\n"
+     "      [--temp-sruthi CENTS]"},
 };
 
 int usage() {

@@ -44,7 +44,9 @@ void addString(std::vector<double>& cycle, double hz, const DroneString& string,
     for (int h = 1; h <= harmonics; ++h) {
       const double octaves = std::log2(h * hz / formantHz) / 0.7;
       const double jawari = 1.0 + 2.2 * std::exp(-octaves * octaves);
-      target[h - 1] = string.loudness * envelope * std::max(0.0, tail) * jawari / std::pow(h, 0.95);
+      // The jawari takes energy from the lowest partials into the buzz.
+      const double low = h == 1 ? 0.35 : (h == 2 ? 0.6 : 1.0);
+      target[h - 1] = string.loudness * envelope * std::max(0.0, tail) * low * jawari / std::pow(h, 0.95);
     }
     const int32_t end = std::min(length, block + kControlStep);
     for (int32_t i = block; i < end; ++i) {

@@ -130,14 +130,14 @@ ToneTableData windTable(const WindRecipe& recipe) {
 // The band centres sit inside the tone-band pitch regions of each instrument.
 ToneTableData veenaTable() {
   const PluckedRecipe veena1{{85, 110, 155, 215, 330},      0.13, 1.25, 0.8, 1.5, 2000,
-                             {1.7, 1.5, 1.3, 1.1, 0.9},     0.09, 0.8,  28,  0.12, 0.30};
+                             {2.6, 2.3, 2.0, 1.7, 1.4},     0.09, 0.8,  28,  0.12, 0.30};
   const PluckedRecipe veena2{{160, 222, 255, 305, 420},     0.08, 1.05, 0.6, 3.0, 2600,
-                             {1.15, 1.0, 0.9, 0.8, 0.65},   0.15, 1.15, 20,  0.2,  0.28};
+                             {1.9, 1.7, 1.5, 1.3, 1.1},   0.15, 1.15, 20,  0.2,  0.28};
   return pluckedTable({veena1, veena2});
 }
 
 ToneTableData harpTable() {
-  const PluckedRecipe harp{{110, 160, 220, 300, 420}, 0.5, 1.6, 1.2, 0.5, 1500, {0.9, 0.8, 0.7, 0.6, 0.5},
+  const PluckedRecipe harp{{110, 160, 220, 300, 420}, 0.5, 1.6, 1.2, 0.5, 1500, {1.4, 1.2, 1.1, 1.0, 0.9},
                            0.05, 0.5, 35, 0.05, 0.30};
   return pluckedTable({harp});
 }

@@ -25,15 +25,27 @@ void EchoTaps::process(const float* dry, float* mix, int32_t count, int32_t tapC
     strength[used++] = s;
   }
   constexpr int32_t mask = kHistory - 1;
-  int32_t write = write_;
-  for (int32_t i = 0; i < count; ++i) {
-    history_[write] = dry[i];
-    float wet = 0.0f;
-    for (int k = 0; k < used; ++k) wet += strength[k] * history_[(write - offset[k]) & mask];
-    mix[i] += wet;
-    write = (write + 1) & mask;
+  for (int32_t done = 0; done < count;) {
+    const int32_t length = std::min(kSegment, count - done);
+    for (int32_t i = 0; i < length;) {
+      const int32_t run = std::min(length - i, kHistory - ((write_ + i) & mask));
+      std::copy(dry + done + i, dry + done + i + run, history_.begin() + ((write_ + i) & mask));
+      i += run;
+    }
+    for (int k = 0; k < used; ++k) {
+      for (int32_t i = 0; i < length;) {
+        const int32_t from = (write_ + i - offset[k]) & mask;
+        const int32_t run = std::min(length - i, kHistory - from);
+        const float* __restrict tap = history_.data() + from;
+        float* __restrict target = mix + done + i;
+        const float s = strength[k];
+        for (int32_t j = 0; j < run; ++j) target[j] += s * tap[j];
+        i += run;
+      }
+    }
+    write_ = (write_ + length) & mask;
+    done += length;
   }
-  write_ = write;
 }
 
 }  // namespace swarodi

@@ -21,7 +21,10 @@ class EchoTaps {
                const float* strengths);
 
  private:
-  static constexpr int32_t kHistory = 32768;  // a power of two above kMaxTaps x kMaxDelaySamples
+  // A power of two holding the longest echo span plus one segment, so each segment can be
+  // written first and then read back tap by tap in straight runs.
+  static constexpr int32_t kHistory = 65536;
+  static constexpr int32_t kSegment = 8192;
   std::vector<float> history_;
   int32_t write_ = 0;
 };

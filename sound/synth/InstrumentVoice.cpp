@@ -27,7 +27,7 @@ void InstrumentVoice::start(const PhraseScript& script, const BandTimbre& timbre
   toneDigit_ = toneDigit;
   sampleRate_ = sampleRate;
   noise_ = NoiseSource(noiseSeed);
-  phase_ = 0.0;
+  phase_ = 0;
   position_ = 0;
   segment_ = 0;
   nextEvent_ = 0;
@@ -82,10 +82,12 @@ void InstrumentVoice::render(float* out, int32_t count) {
     const size_t segmentAtStart = segment_;
     const double endHz = frequencyAt(position_ + step);
     segment_ = segmentAtStart;
-    const double increment = startHz / sampleRate_;
+    const double cycle = 4294967296.0 / sampleRate_;
+    const auto increment = static_cast<int64_t>(std::llround(startHz * cycle));
+    const auto endIncrement = static_cast<int64_t>(std::llround(endHz * cycle));
     const double topHz = std::max(startHz, endHz);
     renderChunk(out, step, {timbre_->tableA.levelFor(topHz), timbre_->tableB.levelFor(topHz), increment,
-                            (endHz / sampleRate_ - increment) / step, startHz});
+                            (endIncrement - increment) / step, startHz});
     out += step;
     count -= step;
     position_ += step;

@@ -29,8 +29,8 @@ class InstrumentVoice {
   struct Chunk {
     const float* tableA;
     const float* tableB;
-    double increment;  // phase per sample at the first sample
-    double incrementStep;
+    int64_t increment;  // phase per sample at the first sample, in 2^-32 cycles
+    int64_t incrementStep;
     double frequencyHz;
   };
   virtual void beginPhrase() = 0;
@@ -49,7 +49,7 @@ class InstrumentVoice {
   float gain_ = 0.0f;
   int toneDigit_ = 0;
   int32_t sampleRate_ = 11025;
-  double phase_ = 0.0;
+  uint32_t phase_ = 0;
   NoiseSource noise_;
 
  private:

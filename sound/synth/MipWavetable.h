@@ -11,7 +11,7 @@ namespace swarodi {
 
 class MipWavetable {
  public:
-  static constexpr int kSize = 2048;  // samples per cycle; one guard sample follows
+  static constexpr int kSize = 2048;  // samples per cycle (2^11); one guard sample follows
   static constexpr int kLevels = 16;
 
   // Amplitudes from the fundamental up; the result peaks at 1 with every harmonic present.
@@ -20,11 +20,11 @@ class MipWavetable {
   // The table for fundamentals up to frequencyHz.
   const float* levelFor(double frequencyHz) const;
 
-  // Linear interpolation at phase 0..1.
-  static float read(const float* level, double phase) {
-    const double position = phase * kSize;
-    const int index = static_cast<int>(position);
-    const float fraction = static_cast<float>(position - index);
+  // Phase as a 32-bit fraction of a cycle, so that it wraps exactly; linear interpolation.
+  static constexpr int kFractionBits = 32 - 11;
+  static float read(const float* level, uint32_t phase) {
+    const uint32_t index = phase >> kFractionBits;
+    const float fraction = static_cast<float>(phase & ((1u << kFractionBits) - 1)) * (1.0f / (1u << kFractionBits));
     return level[index] + fraction * (level[index + 1] - level[index]);
   }
 

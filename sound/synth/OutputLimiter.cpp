@@ -1,5 +1,6 @@
 #include "sound/synth/OutputLimiter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace swarodi {
@@ -34,12 +35,13 @@ void OutputLimiter::process(const float* mix, int16_t* out, int32_t count) {
   float gain = gain_;
   for (int32_t i = 0; i < count; ++i) {
     const float magnitude = std::fabs(mix[i]);
-    peak = magnitude > peak ? magnitude : peak * peakRelease_;
+    peak = std::max(magnitude, peak * peakRelease_);
     const float target = peak > threshold_ ? threshold_ / peak : 1.0f;
     gain += (target - gain) * (target < gain ? attack_ : release_);
     float value = mix[i] * gain;
     if (std::fabs(value) > kKnee) value = softKnee(value);
-    out[i] = static_cast<int16_t>(std::lrint(value));
+    // Rounds by truncating a positive number: no branch on the sign, no library call.
+    out[i] = static_cast<int16_t>(static_cast<int32_t>(value + 32768.5f) - 32768);
   }
   peak_ = peak;
   gain_ = gain;

@@ -47,32 +47,49 @@ float PluckedStringVoice::dipMs() const { return timbre_->parameters[plucked::kP
 bool PluckedStringVoice::diedAway() const { return released_ && gate_ < 1e-4f; }
 
 void PluckedStringVoice::renderChunk(float* out, int32_t count, const Chunk& chunk) {
-  double increment = chunk.increment;
-  double phase = phase_;
+  // Locals, so the loop keeps its state in registers rather than reloading it around each store.
+  int64_t increment = chunk.increment;
+  uint32_t phase = phase_;
+  float body = body_;
+  float bright = bright_;
+  float gate = gate_;
+  float pick = pick_;
+  float lastNoise = lastNoise_;
+  int32_t attackLeft = attackLeft_;
+  NoiseSource noise = noise_;
+  const float attack = attackCoefficient_, bodyDecay = bodyDecay_, brightDecay = brightDecay_;
+  const float gateTarget = gateTarget_, gateCoefficient = gateCoefficient_, brightMix = brightMix_;
+  const float pickDecay = pickDecay_, pickAmount = pickAmount_, gain = gain_;
   for (int32_t i = 0; i < count; ++i) {
-    phase += increment;
+    phase += static_cast<uint32_t>(increment);
     increment += chunk.incrementStep;
-    if (phase >= 1.0) phase -= 1.0;
     const float a = MipWavetable::read(chunk.tableA, phase);
     const float b = MipWavetable::read(chunk.tableB, phase);
-    if (attackLeft_ > 0) {
-      body_ += (1.0f - body_) * attackCoefficient_;
-      bright_ += (1.0f - bright_) * attackCoefficient_;
-      --attackLeft_;
+    if (attackLeft > 0) {
+      body += (1.0f - body) * attack;
+      bright += (1.0f - bright) * attack;
+      --attackLeft;
     } else {
-      body_ *= bodyDecay_;
-      bright_ *= brightDecay_;
+      body *= bodyDecay;
+      bright *= brightDecay;
     }
-    gate_ += (gateTarget_ - gate_) * gateCoefficient_;
-    float sample = body_ * a + brightMix_ * bright_ * b;
-    if (pick_ > 1e-4f) {
-      const float noise = noise_.next();
-      sample += pickAmount_ * pick_ * (noise - lastNoise_);
-      lastNoise_ = noise;
-      pick_ *= pickDecay_;
+    gate += (gateTarget - gate) * gateCoefficient;
+    float sample = body * a + brightMix * bright * b;
+    if (pick > 1e-4f) {
+      const float white = noise.next();
+      sample += pickAmount * pick * (white - lastNoise);
+      lastNoise = white;
+      pick *= pickDecay;
     }
-    out[i] += gain_ * gate_ * sample;
+    out[i] += gain * gate * sample;
   }
+  body_ = body;
+  bright_ = bright;
+  gate_ = gate;
+  pick_ = pick;
+  lastNoise_ = lastNoise;
+  attackLeft_ = attackLeft;
+  noise_ = noise;
   phase_ = phase;
 }
 

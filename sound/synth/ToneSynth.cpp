@@ -37,6 +37,9 @@ struct ToneSynth::Engine {
   OutputLimiter limiter{kSampleRate};
   BlockContent block;
   PhraseScript script;
+  // The instrument last built, so that loading the same table again (every Play) costs nothing.
+  std::vector<uint8_t> builtTable;
+  int builtVoice = -1;
   std::vector<float> music = std::vector<float>(kRenderCapacityBytes / 2);
   std::vector<float> mix = std::vector<float>(kRenderCapacityBytes / 2);
   int64_t clockUnits = 0;
@@ -67,7 +70,11 @@ int32_t ToneSynth::loadtonetab16(const char* toneTableFile, const char* sruthiFi
   if (const int32_t code = parseToneTable(*bytes, table); code != 0) return code;
   // Instrument code 1 is the second voice of a table shared with code 0.
   const int voice = std::min(instrumentCode == 1 ? 1 : 0, table.voiceCount - 1);
-  e.instrument.build(table, voice, kSampleRate);
+  if (voice != e.builtVoice || *bytes != e.builtTable) {
+    e.instrument.build(table, voice, kSampleRate);
+    e.builtTable = *bytes;
+    e.builtVoice = voice;
+  }
 
   std::optional<WavSamples> drone;
   if (sruthiFile != nullptr && *sruthiFile != '\0')

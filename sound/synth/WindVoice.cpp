@@ -56,24 +56,39 @@ void WindVoice::renderChunk(float* out, int32_t count, const Chunk& chunk) {
     filterFrequency_ = static_cast<float>(2.0 * std::sin(std::numbers::pi * centre / sampleRate_));
     filterTunedHz_ = chunk.frequencyHz;
   }
-  double increment = chunk.increment;
-  double phase = phase_;
+  // Locals, so the loop keeps its state in registers rather than reloading it around each store.
+  int64_t increment = chunk.increment;
+  uint32_t phase = phase_;
+  float breath = breath_;
+  float tongue = tongue_;
+  float chiff = chiff_;
+  float low = filterLow_;
+  float band = filterBand_;
+  NoiseSource noise = noise_;
+  const float breathTarget = breathTarget_, breathCoefficient = breathCoefficient_;
+  const float tongueTarget = tongueTarget_, tongueCoefficient = tongueCoefficient_;
+  const float weightA = weightA_, weightB = weightB_, noiseLevel = noiseLevel_, chiffLevel = chiffLevel_;
+  const float frequency = filterFrequency_, damping = filterDamping_, gain = gain_, chiffDecay = chiffDecay_;
   for (int32_t i = 0; i < count; ++i) {
-    phase += increment;
+    phase += static_cast<uint32_t>(increment);
     increment += chunk.incrementStep;
-    if (phase >= 1.0) phase -= 1.0;
     const float tone =
-        weightA_ * MipWavetable::read(chunk.tableA, phase) + weightB_ * MipWavetable::read(chunk.tableB, phase);
-    breath_ += (breathTarget_ - breath_) * breathCoefficient_;
-    tongue_ += (tongueTarget_ - tongue_) * tongueCoefficient_;
-    const float noise = noise_.next();
-    filterLow_ += filterFrequency_ * filterBand_;
-    const float high = noise - filterLow_ - filterDamping_ * filterBand_;
-    filterBand_ += filterFrequency_ * high;
-    const float envelope = breath_ * tongue_;
-    out[i] += gain_ * (envelope * (tone + noiseLevel_ * filterBand_) + chiffLevel_ * chiff_ * breath_ * filterBand_);
-    chiff_ *= chiffDecay_;
+        weightA * MipWavetable::read(chunk.tableA, phase) + weightB * MipWavetable::read(chunk.tableB, phase);
+    breath += (breathTarget - breath) * breathCoefficient;
+    tongue += (tongueTarget - tongue) * tongueCoefficient;
+    const float white = noise.next();
+    low += frequency * band;
+    const float high = white - low - damping * band;
+    band += frequency * high;
+    out[i] += gain * (breath * tongue * (tone + noiseLevel * band) + chiffLevel * chiff * breath * band);
+    chiff *= chiffDecay;
   }
+  breath_ = breath;
+  tongue_ = tongue;
+  chiff_ = chiff;
+  filterLow_ = low;
+  filterBand_ = band;
+  noise_ = noise;
   phase_ = phase;
 }
 

@@ -123,3 +123,24 @@ std::vector<double> frameLevelsDb(std::span<const int16_t> samples, int frameSam
 int32_t unitsToSamples(int64_t units) { return static_cast<int32_t>(units * kSampleRate / 1600); }
 
 }  // namespace swarodi::test
+
+namespace swarodi::test {
+std::vector<double> harmonicLevelsDb(std::span<const int16_t> samples, double f0, int count) {
+  std::vector<double> windowed(samples.size());
+  const double n = static_cast<double>(samples.size());
+  for (size_t i = 0; i < samples.size(); ++i)
+    windowed[i] = samples[i] * (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * (i + 0.5) / n));
+  std::vector<double> levels;
+  for (int h = 1; h <= count; ++h) {
+    std::complex<double> sum = 0.0;
+    const std::complex<double> rotation = std::polar(1.0, -2.0 * std::numbers::pi * h * f0 / kSampleRate);
+    std::complex<double> phasor = 1.0;
+    for (const double x : windowed) {
+      sum += x * phasor;
+      phasor *= rotation;
+    }
+    levels.push_back(20.0 * std::log10(std::abs(sum) / n + 1e-9));
+  }
+  return levels;
+}
+}  // namespace swarodi::test

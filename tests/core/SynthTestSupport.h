@@ -55,3 +55,8 @@ std::vector<double> frameLevelsDb(std::span<const int16_t> samples, int frameSam
 int32_t unitsToSamples(int64_t units);
 
 }  // namespace swarodi::test
+
+namespace swarodi::test {
+// Levels in dB of harmonics 1..count of f0 over a Hann window.
+std::vector<double> harmonicLevelsDb(std::span<const int16_t> samples, double f0, int count);
+}  // namespace swarodi::test

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every note of «sa sa sa sa» (and of a fast janta phrase) starts with an audible rise.
 TEST(RepeatedNotes, EveryOnsetIsARiseInLevel) {
   for (const int32_t instrument : {0, 1, 3, 4}) {
-    for (const int32_t unit : {512, 192}) {
+    for (const int32_t unit : {512, 192, 128}) {
       SCOPED_TRACE("instrument " + std::to_string(instrument) + " unit " + std::to_string(unit));
       SynthRig rig;
       ASSERT_EQ(rig.load(instrument, "sr1e2.wav"), 0);
@@ -76,7 +76,7 @@ TEST(RepeatedNotes, EveryOnsetIsARiseInLevel) {
       const int hop = 22;  // 2 ms
       const auto levels = frameLevelsDb(samples, 88, hop);
       for (int k = 1; k < 6; ++k) {
-        const int32_t onset = unitsToSamples(static_cast<int64_t>(k) * unit - 80 * 0) / hop;
+        const int32_t onset = unitsToSamples(static_cast<int64_t>(k) * unit) / hop;
         double dip = 1e9;
         double rise = -1e9;
         for (int f = onset - 8; f <= onset + 1; ++f) dip = std::min(dip, levels[f]);

@@ -55,7 +55,7 @@ void Instrument::startPhrase(const PhraseScript& script, int32_t toneWord) {
     if (startOrder_[i] < startOrder_[chosen]) chosen = i;
   }
   const BandTimbre& timbre = bands_[band];
-  const float gain = timbre[plucked::kLevel] * kFullScale * toneDigitGain(digit);
+  const float gain = timbre[kLevelParameter] * kFullScale * toneDigitGain(digit);
   startOrder_[chosen] = ++started_;
   voices_[chosen]->start(script, timbre, gain, digit, 0x9E3779B9u * static_cast<uint32_t>(started_), sampleRate_);
 }

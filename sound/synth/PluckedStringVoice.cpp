@@ -76,8 +76,9 @@ void PluckedStringVoice::renderChunk(float* out, int32_t count, const Chunk& chu
     gate += (gateTarget - gate) * gateCoefficient;
     float sample = body * a + brightMix * bright * b;
     if (pick > 1e-4f) {
+      // Half-band smoothed noise: the plectrum's scrape without a hiss at the top.
       const float white = noise.next();
-      sample += pickAmount * pick * (white - lastNoise);
+      sample += pickAmount * pick * (white + lastNoise);
       lastNoise = white;
       pick *= pickDecay;
     }

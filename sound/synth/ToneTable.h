@@ -15,13 +15,15 @@ constexpr int kToneParameterCount = 12;
 constexpr int kMaxToneHarmonics = 128;
 constexpr int kMaxToneVoices = 4;
 
-// Parameter slots; their meaning depends on the family (see README.md).
+// Parameter slots; their meaning depends on the family (see README.md), except slot 0, which is
+// the level (of full scale) in every family.
+constexpr int kLevelParameter = 0;
 namespace plucked {
-enum : int { kLevel, kBodyDecaySec, kBrightDecaySec, kBrightMix, kAttackMs, kDampMs, kPreDipMs, kPreDipLevel,
+enum : int { kLevel = kLevelParameter, kBodyDecaySec, kBrightDecaySec, kBrightMix, kAttackMs, kDampMs, kPreDipMs, kPreDipLevel,
              kPickNoise, kPickNoiseMs };
 }
 namespace wind {
-enum : int { kLevel, kBreathAttackMs, kReleaseMs, kTongueDepth, kTongueRiseMs, kPreDipMs, kBreathNoise,
+enum : int { kLevel = kLevelParameter, kBreathAttackMs, kReleaseMs, kTongueDepth, kTongueRiseMs, kPreDipMs, kBreathNoise,
              kNoiseCentreRatio, kNoiseDamping, kChiff, kChiffMs, kBrightMix };
 }
 

@@ -167,6 +167,31 @@ TEST(Headroom, NoHardClippingAndNoOffsetAtTheLoudestSettings) {
   }
 }
 
+// A click is a step in the waveform: the second difference within 3 ms of each phrase start and
+// end and of the block boundary stays within what the 30 ms on either side have.
+TEST(Continuity, PhraseAndBlockBoundariesHaveNoClicks) {
+  for (const int32_t instrument : {0, 1, 2, 3, 4}) {
+    SynthRig rig;
+    ASSERT_EQ(rig.load(instrument, "sr1e2.wav"), 0);
+    rig.sruthiLevel = 8;
+    rig.settings.echoCount = 4;
+    const int32_t p = instrument >= 3 ? 10466 : 2616;
+    std::vector<int16_t> s;
+    rig.render(BlockBuilder().notes({{p, 800}}).notes({{p * 9 / 8, 700}}, 3).words(), s);
+    rig.render(BlockBuilder().rest(500).notes({{p * 4 / 3, 800}}, 900).rest(800).words(), s);
+    auto roughest = [&](int32_t from, int32_t to) {
+      int worst = 0;
+      for (int32_t i = std::max(from, 2); i < to; ++i) worst = std::max(worst, std::abs(s[i] - 2 * s[i - 1] + s[i - 2]));
+      return worst;
+    };
+    for (const int32_t units : {800, 1500, 2000, 2800}) {
+      const int32_t at = unitsToSamples(units);
+      const int around = std::max(roughest(at - 330, at - 33), roughest(at + 33, at + 330));
+      EXPECT_LE(roughest(at - 33, at + 33), around * 5 / 4) << "instrument " << instrument << " at unit " << units;
+    }
+  }
+}
+
 TEST(Continuity, PhrasesSplitOverBlocksRenderAsOnePiece) {
   const std::vector<Note> first{{2616, 600, 80}, {2937, 400, 200}, {3296, 500}};
   const std::vector<Note> second{{3492, 300, 80}, {3920, 700}};

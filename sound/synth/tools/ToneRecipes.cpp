@@ -52,7 +52,7 @@ ToneBandRecipe pluckedBand(const PluckedRecipe& r, int band) {
   p[kBodyDecaySec] = static_cast<float>(r.bodyDecaySec[band]);
   p[kBrightDecaySec] = static_cast<float>(r.brightDecaySec);
   p[kBrightMix] = static_cast<float>(r.brightMix);
-  p[kAttackMs] = 2.0f;
+  p[kAttackMs] = 3.0f;
   p[kDampMs] = static_cast<float>(r.dampMs);
   p[kPreDipMs] = 6.0f;
   p[kPreDipLevel] = 0.25f;
@@ -130,9 +130,9 @@ ToneTableData windTable(const WindRecipe& recipe) {
 // The band centres sit inside the tone-band pitch regions of each instrument.
 ToneTableData veenaTable() {
   const PluckedRecipe veena1{{85, 110, 155, 215, 330},      0.13, 1.25, 0.8, 1.5, 2000,
-                             {2.6, 2.3, 2.0, 1.7, 1.4},     0.09, 0.8,  28,  0.12, 0.30};
+                             {2.6, 2.3, 2.0, 1.7, 1.4},     0.09, 0.8,  28,  0.05, 0.27};
   const PluckedRecipe veena2{{160, 222, 255, 305, 420},     0.08, 1.05, 0.6, 3.0, 2600,
-                             {1.9, 1.7, 1.5, 1.3, 1.1},   0.15, 1.15, 20,  0.2,  0.28};
+                             {1.9, 1.7, 1.5, 1.3, 1.1},   0.15, 1.15, 20,  0.07, 0.25};
   return pluckedTable({veena1, veena2});
 }
 
@@ -146,14 +146,14 @@ ToneTableData flute1Table() {
   return windTable({{450, 610, 990, 1450, 1800},
                     {1.0, 0.30, 0.14, 0.06, 0.035, 0.02},
                     {1.0, 0.55, 0.35, 0.20, 0.12, 0.07},
-                    3000, 35, 70, 0.3, 0.06, 2.0, 0.35, 0.25, 0.25, 0.28});
+                    3000, 35, 70, 0.3, 0.06, 2.0, 0.35, 0.25, 0.25, 0.25});
 }
 
 ToneTableData flute2Table() {
   return windTable({{450, 610, 990, 1450, 1800},
                     {1.0, 0.10, 0.30, 0.04, 0.12, 0.02},
                     {1.0, 0.20, 0.45, 0.08, 0.22, 0.05},
-                    2200, 50, 90, 0.3, 0.16, 1.0, 0.25, 0.35, 0.15, 0.28});
+                    2200, 50, 90, 0.3, 0.16, 1.0, 0.25, 0.35, 0.15, 0.25});
 }
 
 }  // namespace swarodi::sounds

@@ -74,11 +74,12 @@ void InstrumentVoice::render(float* out, int32_t count) {
       }
       ++nextEvent_;
     }
+    const double startHz = frequencyAt(position_);
+    // A step never crosses an event or the end of a pitch segment, so glides keep their length.
     int32_t step = std::min(count, kControlStep);
     if (nextEvent_ < events_.size()) step = std::min(step, events_[nextEvent_].at - position_);
     if (segment_ < script_.segments.size() && position_ < script_.segments[segment_].endSample)
       step = std::min(step, script_.segments[segment_].endSample - position_);
-    const double startHz = frequencyAt(position_);
     const size_t segmentAtStart = segment_;
     const double endHz = frequencyAt(position_ + step);
     segment_ = segmentAtStart;

@@ -18,7 +18,7 @@ int32_t readBlock(std::span<const int32_t> words, BlockContent& content) {
     BlockEntry entry;
     if (header == word::kRest) {
       if (at + 1 >= words.size()) return block_error::kRunsOff;
-      if (words[at + 1] < 0) return block_error::kBadValue;
+      if (words[at + 1] < 0 || words[at + 1] > kMaxWordUnits) return block_error::kBadValue;
       entry.rest = true;
       entry.durationUnits = words[at + 1];
       at += 2;
@@ -33,7 +33,9 @@ int32_t readBlock(std::span<const int32_t> words, BlockContent& content) {
         const size_t noteAt = at + 2 + 3 * k;
         const bool last = k + 1 == count;
         const BlockNote note{words[noteAt], words[noteAt + 1], last ? 0 : words[noteAt + 2]};
-        if (note.pitchTenthsHz <= 0 || note.steadyUnits < 0 || note.glideUnits < 0) return block_error::kBadValue;
+        if (note.pitchTenthsHz <= 0 || note.steadyUnits < 0 || note.glideUnits < 0 || note.steadyUnits > kMaxWordUnits ||
+            note.glideUnits > kMaxWordUnits)
+          return block_error::kBadValue;
         entry.durationUnits += note.steadyUnits + note.glideUnits;
         content.notes.push_back(note);
       }

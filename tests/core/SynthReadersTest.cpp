@@ -141,6 +141,7 @@ TEST(BlockReading, ReadsEntriesAndRefusesMalformedBlocks) {
       {"a negative rest", {150, -1, 149}, block_error::kBadValue},
       {"a negative glide", {152, 0, 5233, 10, -80, 5873, 10, 149}, block_error::kBadValue},
       {"a zero pitch", {151, 0, 0, 10, 149}, block_error::kBadValue},
+      {"a steady part of hours", {151, 0, 5233, 2000000000, 149}, block_error::kBadValue},
       {"nothing", {}, block_error::kRunsOff},
   };
   for (const Case& c : cases) EXPECT_EQ(readBlock(c.words, content), c.expected) << c.what;

@@ -46,16 +46,27 @@ void Instrument::startPhrase(const PhraseScript& script, int32_t toneWord) {
   if (!voices_[0]) return;
   const int band = std::clamp(toneWord % 100, 0, kToneBandCount - 1);
   const int digit = std::clamp(toneWord / 100, 0, 9);
-  int chosen = 0;
-  for (int i = 0; i < kVoices; ++i) {
-    if (!voices_[i]->active()) {
-      chosen = i;
-      break;
-    }
-    if (startOrder_[i] < startOrder_[chosen]) chosen = i;
-  }
   const BandTimbre& timbre = bands_[band];
   const float gain = timbre[kLevelParameter] * kFullScale * toneDigitGain(digit);
+  // A breath still strong from the phrase just ended carries on into this one, when the two sound
+  // alike (a change of band or digit would be a step in the waveform).
+  constexpr float kLegatoLevel = 0.3f;
+  int chosen = -1;
+  for (int i = 0; i < kVoices; ++i)
+    if (voices_[i]->active() && voices_[i]->timbre() == &timbre && voices_[i]->toneDigit() == digit &&
+        voices_[i]->continuationLevel() > kLegatoLevel)
+      chosen = i;
+  const bool legato = chosen >= 0;
+  if (!legato) {
+    chosen = 0;
+    for (int i = 0; i < kVoices; ++i) {
+      if (!voices_[i]->active()) {
+        chosen = i;
+        break;
+      }
+      if (startOrder_[i] < startOrder_[chosen]) chosen = i;
+    }
+  }
   startOrder_[chosen] = ++started_;
   voices_[chosen]->start(script, timbre, gain, digit, 0x9E3779B9u * static_cast<uint32_t>(started_), sampleRate_);
 }

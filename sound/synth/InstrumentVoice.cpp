@@ -20,14 +20,16 @@ float InstrumentVoice::approachCoefficient(float ms) const {
 }
 
 void InstrumentVoice::start(const PhraseScript& script, const BandTimbre& timbre, float gain, int toneDigit,
-                            uint32_t noiseSeed, int32_t sampleRate) {
+                            uint32_t noiseSeed, int32_t sampleRate, bool legato) {
   script_ = script;
   timbre_ = &timbre;
   gain_ = gain;
   toneDigit_ = toneDigit;
   sampleRate_ = sampleRate;
-  noise_ = NoiseSource(noiseSeed);
-  phase_ = 0;
+  if (!legato) {
+    noise_ = NoiseSource(noiseSeed);
+    phase_ = 0;
+  }
   position_ = 0;
   segment_ = 0;
   nextEvent_ = 0;
@@ -36,13 +38,20 @@ void InstrumentVoice::start(const PhraseScript& script, const BandTimbre& timbre
   const int32_t dipSamples = static_cast<int32_t>(dipMs() * 0.001f * sampleRate);
   events_.clear();
   for (size_t i = 0; i < script_.onsets.size(); ++i) {
-    const int32_t at = script_.onsets[i];
-    if (i > 0) events_.push_back({std::max(at - dipSamples, script_.onsets[i - 1] + 1), EventKind::Dip});
+    int32_t at = script_.onsets[i];
+    if (i > 0) {
+      events_.push_back({std::max(at - dipSamples, script_.onsets[i - 1] + 1), EventKind::Dip});
+    } else if (legato) {
+      // The dip cannot come before the phrase, so the first note opens just after it.
+      events_.push_back({0, EventKind::Dip});
+      const int32_t next = script_.onsets.size() > 1 ? script_.onsets[1] : script_.lengthSamples;
+      at = std::max(1, std::min(dipSamples, next - 1));
+    }
     events_.push_back({at, EventKind::Onset});
   }
   events_.push_back({script_.lengthSamples, EventKind::Release});
   std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) { return a.at < b.at; });
-  beginPhrase();
+  beginPhrase(legato);
 }
 
 double InstrumentVoice::frequencyAt(int32_t position) {

@@ -17,9 +17,15 @@ class InstrumentVoice {
  public:
   virtual ~InstrumentVoice() = default;
 
-  // gain: the output level (sample units) for this phrase; toneDigit 0..9 (0 = none).
+  // gain: the output level (sample units) for this phrase; toneDigit 0..9 (0 = none). A legato
+  // start carries on from this voice's sound (the phrase follows it without a rest) and marks
+  // its first note with the dip of a later onset.
   void start(const PhraseScript& script, const BandTimbre& timbre, float gain, int toneDigit, uint32_t noiseSeed,
-             int32_t sampleRate);
+             int32_t sampleRate, bool legato = false);
+  // How loud the voice still is where the next phrase could carry on from it; 0 when it cannot.
+  virtual float continuationLevel() const { return 0.0f; }
+  const BandTimbre* timbre() const { return timbre_; }
+  int toneDigit() const { return toneDigit_; }
   // Adds the next count samples to out.
   void render(float* out, int32_t count);
   bool active() const { return active_; }
@@ -33,7 +39,7 @@ class InstrumentVoice {
     int64_t incrementStep;
     double frequencyHz;
   };
-  virtual void beginPhrase() = 0;
+  virtual void beginPhrase(bool legato) = 0;
   virtual void onset(bool phraseStart) = 0;
   virtual void dip() = 0;
   virtual void release() = 0;
@@ -42,6 +48,8 @@ class InstrumentVoice {
   // How long before an onset the dip begins.
   virtual float dipMs() const = 0;
 
+  // The phrase's last sample has been rendered.
+  bool phraseOver() const { return position_ >= script_.lengthSamples; }
   // 1 - e^(-1/n) for a time constant of ms.
   float approachCoefficient(float ms) const;
 

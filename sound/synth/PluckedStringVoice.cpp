@@ -10,7 +10,7 @@ float decayPerSample(float seconds, int32_t sampleRate) {
 }
 }  // namespace
 
-void PluckedStringVoice::beginPhrase() {
+void PluckedStringVoice::beginPhrase(bool) {
   const BandTimbre& t = *timbre_;
   body_ = bright_ = gate_ = pick_ = 0.0f;
   lastNoise_ = 0.0f;

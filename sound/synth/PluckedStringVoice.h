@@ -11,7 +11,7 @@ namespace swarodi {
 
 class PluckedStringVoice : public InstrumentVoice {
  protected:
-  void beginPhrase() override;
+  void beginPhrase(bool legato) override;
   void onset(bool phraseStart) override;
   void dip() override;
   void release() override;

@@ -6,21 +6,23 @@
 
 namespace swarodi {
 
-void WindVoice::beginPhrase() {
+void WindVoice::beginPhrase(bool legato) {
   const BandTimbre& t = *timbre_;
-  breath_ = 0.0f;
   breathTarget_ = 1.0f;
   breathCoefficient_ = approachCoefficient(t[wind::kBreathAttackMs] / 3.0f);
-  tongue_ = tongueTarget_ = 1.0f;
-  tongueCoefficient_ = 1.0f;
-  chiff_ = 0.0f;
+  if (!legato) {
+    breath_ = 0.0f;
+    tongue_ = tongueTarget_ = 1.0f;
+    tongueCoefficient_ = 1.0f;
+    chiff_ = 0.0f;
+    filterLow_ = filterBand_ = 0.0f;
+  }
   chiffDecay_ = std::exp(-1.0f / std::max(1.0f, t[wind::kChiffMs] * 0.001f * sampleRate_));
   const float mix = std::clamp(t[wind::kBrightMix] * toneDigitBrightness(toneDigit_), 0.0f, 1.0f);
   weightA_ = 1.0f - mix;
   weightB_ = mix;
   noiseLevel_ = t[wind::kBreathNoise];
   chiffLevel_ = t[wind::kChiff];
-  filterLow_ = filterBand_ = 0.0f;
   filterDamping_ = std::clamp(t[wind::kNoiseDamping], 0.05f, 2.0f);
   filterTunedHz_ = -1.0;
   released_ = false;
@@ -43,6 +45,8 @@ void WindVoice::release() {
   breathTarget_ = 0.0f;
   breathCoefficient_ = approachCoefficient(timbre_->parameters[wind::kReleaseMs] / 4.0f);
 }
+
+float WindVoice::continuationLevel() const { return phraseOver() ? breath_ : 0.0f; }
 
 float WindVoice::dipMs() const { return timbre_->parameters[wind::kPreDipMs]; }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A breathed wind tone (the flutes). One breath per phrase: it swells in at the phrase start and
 // dies away with a natural release after the phrase end. Each later onset is tongued: the breath
-// narrows just before it and opens again, with a short chiff of air. Breath noise is band-passed
+// narrows just before it and opens again, with a short chiff of air. A phrase that follows
+// another without a rest carries on from its breath and tongues its first note, as a player
+// would across a bar line. Breath noise is band-passed
 // around a multiple of the pitch, so it follows the glides. Parameters (ToneTable.h, wind::) come
 // per tone band from the tone table.
 #include "sound/synth/InstrumentVoice.h"
@@ -10,7 +12,8 @@ namespace swarodi {
 
 class WindVoice : public InstrumentVoice {
  protected:
-  void beginPhrase() override;
+  void beginPhrase(bool legato) override;
+  float continuationLevel() const override;
   void onset(bool phraseStart) override;
   void dip() override;
   void release() override;

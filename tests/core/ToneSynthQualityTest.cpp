@@ -87,6 +87,31 @@ TEST(RepeatedNotes, EveryOnsetIsARiseInLevel) {
   }
 }
 
+// «sa | sa | sa | sa»: each bar is a phrase of its own, with no rest between them.
+TEST(RepeatedNotes, EveryPhraseOfARepeatedNoteStartsAudibly) {
+  for (const int32_t instrument : {0, 1, 3, 4}) {
+    SCOPED_TRACE("instrument " + std::to_string(instrument));
+    SynthRig rig;
+    ASSERT_EQ(rig.load(instrument, "sr1e2.wav"), 0);
+    rig.sruthiLevel = 5;
+    rig.settings.echoCount = 4;
+    const int32_t p = instrument >= 3 ? 10466 : 2616;
+    std::vector<int16_t> samples;
+    for (int k = 0; k < 4; ++k) rig.render(BlockBuilder().notes({{p, 512}}).words(), samples);
+    rig.render(BlockBuilder().rest(800).words(), samples);
+    const int hop = 22;
+    const auto levels = frameLevelsDb(samples, 88, hop);
+    for (int k = 1; k < 4; ++k) {
+      const int32_t onset = unitsToSamples(512 * k) / hop;
+      double dip = 1e9;
+      double rise = -1e9;
+      for (int f = onset - 8; f <= onset + 2; ++f) dip = std::min(dip, levels[f]);
+      for (int f = onset + 1; f <= onset + 20; ++f) rise = std::max(rise, levels[f]);
+      EXPECT_GT(rise - dip, 3.0) << "phrase " << k;
+    }
+  }
+}
+
 std::vector<double> pitchTrack(std::span<const int16_t> samples, int32_t from, int32_t to, int window, int hop,
                                double expectedHz) {
   std::vector<double> track;
@@ -178,13 +203,14 @@ TEST(Continuity, PhraseAndBlockBoundariesHaveNoClicks) {
     const int32_t p = instrument >= 3 ? 10466 : 2616;
     std::vector<int16_t> s;
     rig.render(BlockBuilder().notes({{p, 800}}).notes({{p * 9 / 8, 700}}, 3).words(), s);
-    rig.render(BlockBuilder().rest(500).notes({{p * 4 / 3, 800}}, 900).rest(800).words(), s);
+    rig.render(BlockBuilder().rest(500).notes({{p * 4 / 3, 800}}, 900).notes({{p * 3 / 2, 600}}, 900).rest(800).words(),
+               s);
     auto roughest = [&](int32_t from, int32_t to) {
       int worst = 0;
       for (int32_t i = std::max(from, 2); i < to; ++i) worst = std::max(worst, std::abs(s[i] - 2 * s[i - 1] + s[i - 2]));
       return worst;
     };
-    for (const int32_t units : {800, 1500, 2000, 2800}) {
+    for (const int32_t units : {800, 1500, 2000, 2800, 3400}) {
       const int32_t at = unitsToSamples(units);
       const int around = std::max(roughest(at - 330, at - 33), roughest(at + 33, at + 330));
       EXPECT_LE(roughest(at - 33, at + 33), around * 5 / 4) << "instrument " << instrument << " at unit " << units;

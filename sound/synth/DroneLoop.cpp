@@ -10,7 +10,7 @@ constexpr float kGainPerLevel = 0.02f;  // the drone sits behind the melody even
 }
 
 void DroneLoop::load(std::span<const int16_t> source, int16_t* buffer, int32_t capacity) {
-  position_ = 0;
+  restart();
   length_ = 0;
   const int64_t available = static_cast<int64_t>(source.size());
   if (buffer == nullptr || capacity <= 0 || available < 2 * kCrossfadeSamples) return;
@@ -30,8 +30,12 @@ void DroneLoop::mixInto(float* mix, int32_t count, const int16_t* buffer, int32_
   int32_t position = position_;
   for (int32_t i = 0; i < count;) {
     const int32_t run = std::min(count - i, length_ - position);
-    if (gain > 0.0f)
-      for (int32_t j = 0; j < run; ++j) mix[i + j] += gain * buffer[position + j];
+    if (gain > 0.0f) {
+      int32_t j = 0;
+      for (; j < run && faded_ < kFadeInSamples; ++j, ++faded_)
+        mix[i + j] += gain * (static_cast<float>(faded_) / kFadeInSamples) * buffer[position + j];
+      for (; j < run; ++j) mix[i + j] += gain * buffer[position + j];
+    }
     i += run;
     position += run;
     if (position == length_) position = 0;

@@ -2,7 +2,7 @@
 // The sruthi drone: a recorded cycle looped for as long as the piece lasts. Loading folds the
 // file into the caller's sruthi buffer as a seamless loop: the loop's head is cross-faded with
 // the samples that follow its end, so the join has no click whatever the file's length (a drone
-// made as an exact cycle plus that overlap loops unchanged).
+// made as an exact cycle plus that overlap loops unchanged). A piece starts with a short fade-in.
 #include <cstdint>
 #include <span>
 
@@ -15,15 +15,22 @@ class DroneLoop {
   // Fills buffer (capacity samples) from the file's samples; an empty or too short source
   // gives a silent drone. Restarts the loop.
   void load(std::span<const int16_t> source, int16_t* buffer, int32_t capacity);
-  void restart() { position_ = 0; }
+  // From the loop's start, fading in so that the piece does not begin with a step.
+  void restart() {
+    position_ = 0;
+    faded_ = 0;
+  }
   int32_t loopLength() const { return length_; }
 
   // Adds level 0..20 of the drone to mix; the position moves on at level 0 too.
   void mixInto(float* mix, int32_t count, const int16_t* buffer, int32_t level);
 
  private:
+  static constexpr int32_t kFadeInSamples = 551;  // 50 ms
+
   int32_t length_ = 0;
   int32_t position_ = 0;
+  int32_t faded_ = 0;  // samples of the fade-in played
 };
 
 }  // namespace swarodi

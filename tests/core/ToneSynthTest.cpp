@@ -217,5 +217,18 @@ TEST(Drone, EveryDroneIsSteadyAndLoopsWithoutAJoin) {
   }
 }
 
+TEST(Drone, APieceFadesItsDroneIn) {
+  SynthRig rig;
+  ASSERT_EQ(rig.load(0, "sr6hb.wav"), 0);
+  rig.sruthiLevel = 20;
+  const auto samples = rig.render(BlockBuilder().rest(800).words());
+  const auto largest = [&](size_t from, size_t to) {
+    int peak = 0;
+    for (size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(samples[i]));
+    return peak;
+  };
+  EXPECT_LT(largest(0, 20), largest(1000, 5000) / 20);
+}
+
 }  // namespace
 }  // namespace swarodi::test

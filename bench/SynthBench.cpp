@@ -45,12 +45,11 @@ void BM_RenderFlutePiece(benchmark::State& run) {
     synth.loadtonetab16("flm16.tbn", "sr1e2.wav", sruthi.data(), 3, 0);
     int32_t restart = 1;
     for (const auto& block : blocks) {
-      samples += synth.synblock16(block, out.data(), kRenderCapacityBytes, sruthi.data(), beat.data(), kSampleRate,
-                                  3, 10, settings.echoCount, settings.echoDelays.data(),
-                                  settings.echoStrengths.data(), settings.beatCount, settings.samplesPerAksharam,
-                                  settings.beatPattern.data(), settings.beatSoundFile.c_str(),
-                                  settings.beatSoundOffsets.data(), settings.beatSoundLengths.data(),
-                                  settings.beatVolumes.data(), settings.synthOption, restart, 0);
+      samples += synth.synblock16(
+          block, out.data(), kRenderCapacityBytes, sruthi.data(), beat.data(), kSampleRate, 3, 10, settings.echoCount,
+          settings.echoDelays.data(), settings.echoStrengths.data(), settings.beatCount, settings.samplesPerAksharam,
+          settings.beatPattern.data(), settings.beatSoundFile.c_str(), settings.beatSoundOffsets.data(),
+          settings.beatSoundLengths.data(), settings.beatVolumes.data(), settings.synthOption, restart, 0);
       restart = 0;
     }
     benchmark::DoNotOptimize(out.data());

@@ -32,8 +32,8 @@ std::string writeTable(swarodi::ToneFamily family) {
   const auto bytes = swarodi::encodeToneTable(table);
   const auto path = std::filesystem::temp_directory_path() /
                     (family == swarodi::ToneFamily::Wind ? "fuzz-wind.tbn" : "fuzz-plucked.tbn");
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path.string();
 }
 }  // namespace

@@ -61,7 +61,9 @@ bool fail(Prompts& prompts, const std::string& description) {
 }
 }  // namespace
 
-fs::path tempSruthiFilePath() { return userCacheFolder() / kTempSruthiFileName; }
+fs::path tempSruthiFilePath() {
+  return userCacheFolder() / kTempSruthiFileName;
+}
 
 fs::path sruthiFilePath(const std::string& name) {
   return name == kTempSruthiFileName ? tempSruthiFilePath() : dataFile(name);

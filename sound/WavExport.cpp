@@ -76,7 +76,9 @@ int32_t fileFailure(WavExport& job, int error, int32_t sum) {
   return export_error::kFileError;
 }
 
-bool isMark(int32_t word) { return word == word::kToggleMark || word == word::kBeatMark; }
+bool isMark(int32_t word) {
+  return word == word::kToggleMark || word == word::kBeatMark;
+}
 }  // namespace
 
 int32_t exportWav(WavExport& job, const BlockTable& table, int16_t lastBlockIndex, int32_t instrumentCode,
@@ -98,10 +100,9 @@ int32_t exportWav(WavExport& job, const BlockTable& table, int16_t lastBlockInde
     sruthiFile = kSilentSruthiSubstitute;
     level = 0;
   }
-  const std::string sruthiPath =
-      sruthiFile == kTempSruthiFileName ? tempSruthiFilePath().string() : sruthiFile;
-  const int32_t loaded = job.synth.loadtonetab16(toneTableFile.c_str(), sruthiPath.c_str(), job.sruthiBuffer,
-                                                 instrumentCode, 0);
+  const std::string sruthiPath = sruthiFile == kTempSruthiFileName ? tempSruthiFilePath().string() : sruthiFile;
+  const int32_t loaded =
+      job.synth.loadtonetab16(toneTableFile.c_str(), sruthiPath.c_str(), job.sruthiBuffer, instrumentCode, 0);
   if (loaded != 0) {
     job.prompts.message("Error(1) in making wav file" + withLeadingBlank(int64_t{loaded}), kSaveTitle);
     return loaded;

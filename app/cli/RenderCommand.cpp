@@ -18,8 +18,8 @@ namespace swarodi::cli {
 
 namespace {
 const std::vector<std::string> kRenderOptionNames{
-    "--sruthi-volume", "--echo",   "--echo-delay", "--echo-strengths", "--thaalam",     "--thaalam-index",
-    "--laghu",         "--nadai",  "--beat-length", "--beat-volume",   "--count-volume", "--temp-sruthi"};
+    "--sruthi-volume", "--echo",  "--echo-delay",  "--echo-strengths", "--thaalam",      "--thaalam-index",
+    "--laghu",         "--nadai", "--beat-length", "--beat-volume",    "--count-volume", "--temp-sruthi"};
 
 std::optional<int> wholeNumber(const std::string& text) {
   if (text.empty()) return std::nullopt;
@@ -72,7 +72,8 @@ bool applyEcho(const CliArguments& arguments, PlaySettings& settings) {
   settings.echoDelays.fill(delay);
   if (const auto found = arguments.options.find("--echo-strengths"); found != arguments.options.end()) {
     std::vector<std::string> parts;
-    if (splitList(found->second, ',', parts) != 5) return failUsage("--echo-strengths needs five per cent values"), false;
+    if (splitList(found->second, ',', parts) != 5)
+      return failUsage("--echo-strengths needs five per cent values"), false;
     for (int i = 0; i < 5; ++i) {
       const auto percent = wholeNumber(parts[i]);
       if (!percent || *percent < 0 || *percent > 100)
@@ -166,7 +167,11 @@ int report(int32_t result, const std::string& path, bool written, const std::vec
   const auto size = written ? std::filesystem::file_size(path, error) : 0;
   const uint64_t bytes = error ? 0 : size;
   const double seconds = bytes > 44 ? (bytes - 44) / 22050.0 : 0.0;
-  std::cout << JsonObject().integer("result", result).integer("bytes", static_cast<int64_t>(bytes)).raw("seconds", jsonNumber(seconds)).str()
+  std::cout << JsonObject()
+                   .integer("result", result)
+                   .integer("bytes", static_cast<int64_t>(bytes))
+                   .raw("seconds", jsonNumber(seconds))
+                   .str()
             << "\n";
   return written && bytes >= 44 ? 0 : 1;
 }

@@ -33,8 +33,8 @@ int32_t readBlock(std::span<const int32_t> words, BlockContent& content) {
         const size_t noteAt = at + 2 + 3 * k;
         const bool last = k + 1 == count;
         const BlockNote note{words[noteAt], words[noteAt + 1], last ? 0 : words[noteAt + 2]};
-        if (note.pitchTenthsHz <= 0 || note.steadyUnits < 0 || note.glideUnits < 0 || note.steadyUnits > kMaxWordUnits ||
-            note.glideUnits > kMaxWordUnits)
+        if (note.pitchTenthsHz <= 0 || note.steadyUnits < 0 || note.glideUnits < 0 ||
+            note.steadyUnits > kMaxWordUnits || note.glideUnits > kMaxWordUnits)
           return block_error::kBadValue;
         entry.durationUnits += note.steadyUnits + note.glideUnits;
         content.notes.push_back(note);

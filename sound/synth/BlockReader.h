@@ -32,10 +32,10 @@ struct BlockContent {
 constexpr int32_t kMaxWordUnits = 1000000;
 
 namespace block_error {
-constexpr int32_t kTableEnd = -1;     // the table's end words: the piece is over
-constexpr int32_t kBadWord = -2;      // a word that cannot start an entry (a mark inside a block, ...)
-constexpr int32_t kRunsOff = -3;      // no 149 before the words end
-constexpr int32_t kBadValue = -4;     // a duration outside 0..kMaxWordUnits or a pitch that is not positive
+constexpr int32_t kTableEnd = -1;  // the table's end words: the piece is over
+constexpr int32_t kBadWord = -2;   // a word that cannot start an entry (a mark inside a block, ...)
+constexpr int32_t kRunsOff = -3;   // no 149 before the words end
+constexpr int32_t kBadValue = -4;  // a duration outside 0..kMaxWordUnits or a pitch that is not positive
 }  // namespace block_error
 
 // 0 with the content, or one of the codes above.

@@ -8,11 +8,17 @@ namespace swarodi {
 namespace {
 constexpr int32_t kControlStep = 16;
 
-int effectiveDigit(int toneDigit) { return toneDigit >= 1 && toneDigit <= 9 ? toneDigit : 5; }
+int effectiveDigit(int toneDigit) {
+  return toneDigit >= 1 && toneDigit <= 9 ? toneDigit : 5;
+}
 }  // namespace
 
-float toneDigitGain(int toneDigit) { return std::pow(2.0f, (effectiveDigit(toneDigit) - 5) / 4.0f); }
-float toneDigitBrightness(int toneDigit) { return std::pow(2.0f, (effectiveDigit(toneDigit) - 5) / 5.0f); }
+float toneDigitGain(int toneDigit) {
+  return std::pow(2.0f, (effectiveDigit(toneDigit) - 5) / 4.0f);
+}
+float toneDigitBrightness(int toneDigit) {
+  return std::pow(2.0f, (effectiveDigit(toneDigit) - 5) / 5.0f);
+}
 
 float InstrumentVoice::approachCoefficient(float ms) const {
   const float samples = std::max(1.0f, ms * 0.001f * static_cast<float>(sampleRate_));
@@ -96,8 +102,9 @@ void InstrumentVoice::render(float* out, int32_t count) {
     const auto increment = static_cast<int64_t>(std::llround(startHz * cycle));
     const auto endIncrement = static_cast<int64_t>(std::llround(endHz * cycle));
     const double topHz = std::max(startHz, endHz);
-    renderChunk(out, step, {timbre_->tableA.levelFor(topHz), timbre_->tableB.levelFor(topHz), increment,
-                            (endIncrement - increment) / step, startHz});
+    renderChunk(out, step,
+                {timbre_->tableA.levelFor(topHz), timbre_->tableB.levelFor(topHz), increment,
+                 (endIncrement - increment) / step, startHz});
     out += step;
     count -= step;
     position_ += step;

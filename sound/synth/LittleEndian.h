@@ -6,8 +6,12 @@
 
 namespace swarodi::le {
 
-inline uint16_t u16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }
-inline int16_t i16(const uint8_t* at) { return static_cast<int16_t>(u16(at)); }
+inline uint16_t u16(const uint8_t* at) {
+  return static_cast<uint16_t>(at[0] | at[1] << 8);
+}
+inline int16_t i16(const uint8_t* at) {
+  return static_cast<int16_t>(u16(at));
+}
 inline uint32_t u32(const uint8_t* at) {
   return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 | static_cast<uint32_t>(at[2]) << 16 |
          static_cast<uint32_t>(at[3]) << 24;

@@ -26,7 +26,9 @@ struct PhraseScript {
 };
 
 // The sample of a piece time in units of 1/1600 s.
-inline int64_t sampleAtUnits(int64_t units, int32_t sampleRate) { return units * sampleRate / 1600; }
+inline int64_t sampleAtUnits(int64_t units, int32_t sampleRate) {
+  return units * sampleRate / 1600;
+}
 
 void buildPhraseScript(std::span<const BlockNote> notes, int64_t startUnits, int32_t sampleRate, PhraseScript& script);
 

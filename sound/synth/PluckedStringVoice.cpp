@@ -42,9 +42,13 @@ void PluckedStringVoice::release() {
   gateCoefficient_ = approachCoefficient(timbre_->parameters[plucked::kDampMs] / 3.0f);
 }
 
-float PluckedStringVoice::dipMs() const { return timbre_->parameters[plucked::kPreDipMs]; }
+float PluckedStringVoice::dipMs() const {
+  return timbre_->parameters[plucked::kPreDipMs];
+}
 
-bool PluckedStringVoice::diedAway() const { return released_ && gate_ < 1e-4f; }
+bool PluckedStringVoice::diedAway() const {
+  return released_ && gate_ < 1e-4f;
+}
 
 void PluckedStringVoice::renderChunk(float* out, int32_t count, const Chunk& chunk) {
   // Locals, so the loop keeps its state in registers rather than reloading it around each store.

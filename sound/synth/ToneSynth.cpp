@@ -56,7 +56,9 @@ struct ToneSynth::Engine {
 };
 
 ToneSynth::ToneSynth() : engine_(new Engine) {}
-ToneSynth::~ToneSynth() { delete engine_; }
+ToneSynth::~ToneSynth() {
+  delete engine_;
+}
 
 int32_t ToneSynth::loadtonetab16(const char* toneTableFile, const char* sruthiFile, int16_t* sruthiBuffer,
                                  int32_t instrumentCode, int32_t) {
@@ -64,7 +66,8 @@ int32_t ToneSynth::loadtonetab16(const char* toneTableFile, const char* sruthiFi
   e.ready = false;
   e.restartPiece();
   if (instrumentCode < 0 || instrumentCode > 4) return load_error::kBadInstrument;
-  const auto bytes = toneTableFile == nullptr ? std::nullopt : readFileBytes(dataFile(toneTableFile), kMaxToneTableBytes);
+  const auto bytes =
+      toneTableFile == nullptr ? std::nullopt : readFileBytes(dataFile(toneTableFile), kMaxToneTableBytes);
   if (!bytes) return load_error::kToneTableMissing;
   ToneTableData table;
   if (const int32_t code = parseToneTable(*bytes, table); code != 0) return code;
@@ -90,8 +93,8 @@ int32_t ToneSynth::synblock16(std::span<const int32_t> blockWords, int16_t* outp
                               int32_t sruthiLevel, int32_t echoCount, const int16_t* echoDelays,
                               const float* echoStrengths, int32_t beatCount, float samplesPerAksharam,
                               const int32_t* beatPattern, const char* beatSoundFile, const int32_t* beatSoundOffsets,
-                              const int32_t* beatSoundLengths, const int32_t* beatVolumes, int32_t,
-                              int32_t restartFlag, int32_t) {
+                              const int32_t* beatSoundLengths, const int32_t* beatVolumes, int32_t, int32_t restartFlag,
+                              int32_t) {
   Engine& e = *engine_;
   if (!e.ready) return render_error::kNotLoaded;
   if (outputBuffer == nullptr || outputCapacity < 0 || sampleRate <= 0 || sampleRate > kMaxSampleRate)

@@ -17,9 +17,13 @@ uint32_t fnv1a(std::span<const uint8_t> bytes) {
   return hash;
 }
 
-size_t recordFloats(int harmonics) { return kToneParameterCount + 2 * static_cast<size_t>(harmonics); }
+size_t recordFloats(int harmonics) {
+  return kToneParameterCount + 2 * static_cast<size_t>(harmonics);
+}
 
-bool inRange(float value, float low, float high) { return std::isfinite(value) && value >= low && value <= high; }
+bool inRange(float value, float low, float high) {
+  return std::isfinite(value) && value >= low && value <= high;
+}
 }  // namespace
 
 int32_t parseToneTable(std::span<const uint8_t> bytes, ToneTableData& table) {

@@ -19,12 +19,34 @@ constexpr int kMaxToneVoices = 4;
 // the level (of full scale) in every family.
 constexpr int kLevelParameter = 0;
 namespace plucked {
-enum : int { kLevel = kLevelParameter, kBodyDecaySec, kBrightDecaySec, kBrightMix, kAttackMs, kDampMs, kPreDipMs, kPreDipLevel,
-             kPickNoise, kPickNoiseMs };
+enum : int {
+  kLevel = kLevelParameter,
+  kBodyDecaySec,
+  kBrightDecaySec,
+  kBrightMix,
+  kAttackMs,
+  kDampMs,
+  kPreDipMs,
+  kPreDipLevel,
+  kPickNoise,
+  kPickNoiseMs
+};
 }
 namespace wind {
-enum : int { kLevel = kLevelParameter, kBreathAttackMs, kReleaseMs, kTongueDepth, kTongueRiseMs, kPreDipMs, kBreathNoise,
-             kNoiseCentreRatio, kNoiseDamping, kChiff, kChiffMs, kBrightMix };
+enum : int {
+  kLevel = kLevelParameter,
+  kBreathAttackMs,
+  kReleaseMs,
+  kTongueDepth,
+  kTongueRiseMs,
+  kPreDipMs,
+  kBreathNoise,
+  kNoiseCentreRatio,
+  kNoiseDamping,
+  kChiff,
+  kChiffMs,
+  kBrightMix
+};
 }
 
 struct ToneBandRecipe {
@@ -43,9 +65,9 @@ struct ToneTableData {
 };
 
 namespace tone_table_error {
-constexpr int32_t kNotATable = 2;      // wrong magic, version, counts or size
-constexpr int32_t kChecksum = 3;       // damaged bytes
-constexpr int32_t kBadValue = 4;       // a value that is not finite or out of its range
+constexpr int32_t kNotATable = 2;  // wrong magic, version, counts or size
+constexpr int32_t kChecksum = 3;   // damaged bytes
+constexpr int32_t kBadValue = 4;   // a value that is not finite or out of its range
 }  // namespace tone_table_error
 
 // 0 and the table, or one of the codes above.

@@ -46,17 +46,22 @@ void WindVoice::release() {
   breathCoefficient_ = approachCoefficient(timbre_->parameters[wind::kReleaseMs] / 4.0f);
 }
 
-float WindVoice::continuationLevel() const { return phraseOver() ? breath_ : 0.0f; }
+float WindVoice::continuationLevel() const {
+  return phraseOver() ? breath_ : 0.0f;
+}
 
-float WindVoice::dipMs() const { return timbre_->parameters[wind::kPreDipMs]; }
+float WindVoice::dipMs() const {
+  return timbre_->parameters[wind::kPreDipMs];
+}
 
-bool WindVoice::diedAway() const { return released_ && breath_ < 1e-4f; }
+bool WindVoice::diedAway() const {
+  return released_ && breath_ < 1e-4f;
+}
 
 void WindVoice::renderChunk(float* out, int32_t count, const Chunk& chunk) {
   if (chunk.frequencyHz != filterTunedHz_) {
     // The state-variable filter stays stable below about a sixth of the sample rate.
-    const double centre =
-        std::min(chunk.frequencyHz * timbre_->parameters[wind::kNoiseCentreRatio], sampleRate_ / 6.5);
+    const double centre = std::min(chunk.frequencyHz * timbre_->parameters[wind::kNoiseCentreRatio], sampleRate_ / 6.5);
     filterFrequency_ = static_cast<float>(2.0 * std::sin(std::numbers::pi * centre / sampleRate_));
     filterTunedHz_ = chunk.frequencyHz;
   }

@@ -13,7 +13,9 @@ TEST(PhraseScript, NotesBeginWithTheirGlidesAndApproachStartsShareTheOnset) {
   // «/sa ri»: the gliding start (steady 0), Sa, Ri; the phrase starts 1000 units into the piece.
   const std::vector<BlockNote> notes{{2180, 0, 240}, {2616, 272, 80}, {2937, 432, 0}};
   buildPhraseScript(notes, 1000, 11025, script);
-  const auto at = [](int64_t units) { return static_cast<int32_t>((1000 + units) * 11025 / 1600 - 1000 * 11025 / 1600); };
+  const auto at = [](int64_t units) {
+    return static_cast<int32_t>((1000 + units) * 11025 / 1600 - 1000 * 11025 / 1600);
+  };
   EXPECT_EQ(script.onsets, (std::vector<int32_t>{0, at(240 + 272)}));
   ASSERT_EQ(script.segments.size(), 4u);
   EXPECT_EQ(script.segments[0].endSample, at(240));

@@ -1,6 +1,5 @@
 // swarodi-cli render, run as a user would run it.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -108,7 +108,9 @@ double measuredPitchHz(std::span<const int16_t> samples, double expectedHz, int3
   return (low + high) / 2.0;
 }
 
-double centsBetween(double hz, double referenceHz) { return 1200.0 * std::log2(hz / referenceHz); }
+double centsBetween(double hz, double referenceHz) {
+  return 1200.0 * std::log2(hz / referenceHz);
+}
 
 std::vector<double> frameLevelsDb(std::span<const int16_t> samples, int frameSamples, int hopSamples) {
   std::vector<double> levels;
@@ -120,7 +122,9 @@ std::vector<double> frameLevelsDb(std::span<const int16_t> samples, int frameSam
   return levels;
 }
 
-int32_t unitsToSamples(int64_t units) { return static_cast<int32_t>(units * kSampleRate / 1600); }
+int32_t unitsToSamples(int64_t units) {
+  return static_cast<int32_t>(units * kSampleRate / 1600);
+}
 
 }  // namespace swarodi::test
 

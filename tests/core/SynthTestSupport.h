@@ -41,7 +41,8 @@ struct SynthRig {
   SynthRig();  // echo off, no beats
   int32_t load(int32_t code, const std::string& sruthiFile = "");
   // One synblock16 call; the result code, and the samples appended to `into`.
-  int32_t render(std::span<const int32_t> words, std::vector<int16_t>& into, int32_t capacityBytes = kRenderCapacityBytes);
+  int32_t render(std::span<const int32_t> words, std::vector<int16_t>& into,
+                 int32_t capacityBytes = kRenderCapacityBytes);
   std::vector<int16_t> render(std::span<const int32_t> words);
 };
 

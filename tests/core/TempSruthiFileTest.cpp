@@ -1,12 +1,12 @@
 // The resampled drone of a fine adjustment, written into the user's cache folder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "SynthTestSupport.h"
 #include "common/ProgramFolders.h"
@@ -36,8 +36,8 @@ class TempSruthiFileTest : public ::testing::Test {
     std::vector<uint8_t> bytes = wavHeader(static_cast<uint32_t>(samples.size() * 2));
     for (const int16_t s : samples) le::put16(bytes, static_cast<uint16_t>(s));
     const fs::path path = folder / "source.wav";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path.string();
   }
   std::vector<int16_t> written() {

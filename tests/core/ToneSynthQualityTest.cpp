@@ -28,7 +28,8 @@ TEST_P(SteadyPitch, SoundsAtTheTablePitch) {
   rig.settings.echoCount = c.echo ? 4 : 0;
   // A glide into the measured note and one out of it, so the steady part sits between glides.
   const int32_t p = c.pitchTenthsHz;
-  const auto words = BlockBuilder().notes({{p * 5 / 4, 300, 120}, {p, 1200, 120}, {p * 9 / 8, 400}}, c.toneWord).words();
+  const auto words =
+      BlockBuilder().notes({{p * 5 / 4, 300, 120}, {p, 1200, 120}, {p * 9 / 8, 400}}, c.toneWord).words();
   const auto samples = rig.render(words);
   // With echo the first taps of the glide in still sound over the note's start; they are
   // another pitch, so the windows begin once the last tap of the glide has passed.
@@ -207,7 +208,8 @@ TEST(Continuity, PhraseAndBlockBoundariesHaveNoClicks) {
                s);
     auto roughest = [&](int32_t from, int32_t to) {
       int worst = 0;
-      for (int32_t i = std::max(from, 2); i < to; ++i) worst = std::max(worst, std::abs(s[i] - 2 * s[i - 1] + s[i - 2]));
+      for (int32_t i = std::max(from, 2); i < to; ++i)
+        worst = std::max(worst, std::abs(s[i] - 2 * s[i - 1] + s[i - 2]));
       return worst;
     };
     for (const int32_t units : {800, 1500, 2000, 2800, 3400}) {

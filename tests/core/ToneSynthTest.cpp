@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 
 fs::path scratchFile(const std::string& name, const std::vector<uint8_t>& bytes) {
   const fs::path path = fs::temp_directory_path() / ("swarodi-synth-" + name);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 
@@ -43,7 +43,7 @@ TEST(LoadToneTable, ReportsMissingOrDamagedTablesAndAcceptsAnyDrone) {
   };
   const Case cases[] = {
       {"flm16.tbn", "sr1e2.wav", 3, 0},
-      {"flm16.tbn", "vnm1k.tbn", 3, 0},  // the export's substitute for a missing drone
+      {"flm16.tbn", "vnm1k.tbn", 3, 0},    // the export's substitute for a missing drone
       {"vnm16f.tbn", "vnm16f.tbn", 0, 0},  // the driver's substitute: the tone table itself
       {"flm16.tbn", notWav, 3, 0},
       {"no-such-table.tbn", "sr1e2.wav", 3, load_error::kToneTableMissing},
@@ -123,7 +123,8 @@ TEST(Echo, TapsSoundAtEachMultipleOfTheDelayWithTheirStrengths) {
   for (size_t t = 0; t < wet.size(); ++t) {
     double expected = dry[t];
     for (int k = 0; k < 4; ++k)
-      if (t >= static_cast<size_t>(662 * (k + 1))) expected += wetRig.settings.echoStrengths[k] * dry[t - 662 * (k + 1)];
+      if (t >= static_cast<size_t>(662 * (k + 1)))
+        expected += wetRig.settings.echoStrengths[k] * dry[t - 662 * (k + 1)];
     worst = std::max(worst, static_cast<int>(std::lround(std::fabs(wet[t] - expected))));
   }
   EXPECT_LE(worst, 3);

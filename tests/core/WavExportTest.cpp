@@ -1,11 +1,11 @@
 // Save Wav's renderer: the file it writes, its messages, and what it leaves in the settings.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "SynthTestSupport.h"
 #include "sound/WavExport.h"
@@ -132,9 +132,9 @@ TEST_F(WavExportTest, FollowsTheThaalamModes) {
     for (int32_t i = from; i < to; ++i) worst = std::max(worst, std::abs(sampleAt(i) - music[i]));
     return worst;
   };
-  EXPECT_GT(differs(0, 400), 1000);              // a beat at the start
+  EXPECT_GT(differs(0, 400), 1000);                    // a beat at the start
   EXPECT_LE(differs(unitsToSamples(900), block2), 2);  // beats off
-  EXPECT_GT(differs(block2, block2 + 400), 1000);  // restarted with the block
+  EXPECT_GT(differs(block2, block2 + 400), 1000);      // restarted with the block
 }
 
 TEST_F(WavExportTest, ChecksBeforeTouchingTheFile) {
@@ -144,8 +144,8 @@ TEST_F(WavExportTest, ChecksBeforeTouchingTheFile) {
 
   sruthiFile = "no-such-drone.wav";
   run();
-  EXPECT_EQ(prompts.shown.back(),
-            (ShownMessage{"Unable to open no-such-drone.wav: wav file will not have sruthi sound", "SWARODI - Sav Wav"}));
+  EXPECT_EQ(prompts.shown.back(), (ShownMessage{"Unable to open no-such-drone.wav: wav file will not have sruthi sound",
+                                                "SWARODI - Sav Wav"}));
   EXPECT_EQ(sruthiFile, "vnm1k.tbn");
   EXPECT_GT(fs::file_size(path), 44u);
 }
@@ -169,8 +169,12 @@ int32_t fillingDisk(const void* bytes, const char* name, int32_t count, const ch
   bufsave(bytes, name, fits, mode);
   return fits == count ? count : -ENOSPC;
 }
-int32_t deniedFile(const void*, const char*, int32_t, const char*) { return -EACCES; }
-int32_t brokenDisk(const void*, const char*, int32_t, const char*) { return -EIO; }
+int32_t deniedFile(const void*, const char*, int32_t, const char*) {
+  return -EACCES;
+}
+int32_t brokenDisk(const void*, const char*, int32_t, const char*) {
+  return -EIO;
+}
 
 TEST_F(WavExportTest, FileErrorsShowTheirMessages) {
   gDiskBudget = 2 * static_cast<size_t>(unitsToSamples(800)) + 1001;

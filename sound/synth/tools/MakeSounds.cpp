@@ -36,7 +36,9 @@ std::vector<uint8_t> wavFile(const std::vector<int16_t>& samples) {
   return bytes;
 }
 
-double middleSaHz(int sruthiIndex) { return sruthiEntry(sruthiIndex).pitch / 20.0; }
+double middleSaHz(int sruthiIndex) {
+  return sruthiEntry(sruthiIndex).pitch / 20.0;
+}
 
 // Slot k (k = 0..11) holds sruthi k - 1 at byte 44 + 6000 k. Sruthi -2, whose offset comes out
 // negative, is counted from the file's end and so sits in a last slot after 22 silent samples.

@@ -15,14 +15,16 @@ double resonance(double hz, double centreHz, double widthOctaves) {
   return std::exp(-octaves * octaves);
 }
 
-double lowPass(double hz, double cornerHz, double order) { return 1.0 / (1.0 + std::pow(hz / cornerHz, order)); }
+double lowPass(double hz, double cornerHz, double order) {
+  return 1.0 / (1.0 + std::pow(hz / cornerHz, order));
+}
 
 struct PluckedRecipe {
   std::array<double, kToneBandCount> bandCentreHz;
-  double pluckPosition;     // fraction of the string from the bridge
-  double bodyRolloff;       // spectral slope of the body partials
+  double pluckPosition;  // fraction of the string from the bridge
+  double bodyRolloff;    // spectral slope of the body partials
   double brightRolloff;
-  double buzz;              // the bridge's buzzing formant
+  double buzz;  // the bridge's buzzing formant
   double buzzHz;
   std::array<double, kToneBandCount> bodyDecaySec;
   double brightDecaySec;
@@ -63,7 +65,7 @@ ToneBandRecipe pluckedBand(const PluckedRecipe& r, int band) {
 
 struct WindRecipe {
   std::array<double, kToneBandCount> bandCentreHz;
-  std::array<double, 6> lowHarmonics;   // harmonics 1..6 of the plain tone
+  std::array<double, 6> lowHarmonics;  // harmonics 1..6 of the plain tone
   std::array<double, 6> brightHarmonics;
   double cornerHz;
   double attackMs;
@@ -129,16 +131,16 @@ ToneTableData windTable(const WindRecipe& recipe) {
 
 // The band centres sit inside the tone-band pitch regions of each instrument.
 ToneTableData veenaTable() {
-  const PluckedRecipe veena1{{85, 110, 155, 215, 330},      0.13, 1.25, 0.8, 1.5, 2000,
-                             {2.6, 2.3, 2.0, 1.7, 1.4},     0.09, 0.8,  28,  0.05, 0.27};
-  const PluckedRecipe veena2{{160, 222, 255, 305, 420},     0.08, 1.05, 0.6, 3.0, 2600,
-                             {1.9, 1.7, 1.5, 1.3, 1.1},   0.15, 1.15, 20,  0.07, 0.25};
+  const PluckedRecipe veena1{{85, 110, 155, 215, 330},  0.13, 1.25, 0.8, 1.5,  2000,
+                             {2.6, 2.3, 2.0, 1.7, 1.4}, 0.09, 0.8,  28,  0.05, 0.27};
+  const PluckedRecipe veena2{{160, 222, 255, 305, 420}, 0.08, 1.05, 0.6, 3.0,  2600,
+                             {1.9, 1.7, 1.5, 1.3, 1.1}, 0.15, 1.15, 20,  0.07, 0.25};
   return pluckedTable({veena1, veena2});
 }
 
 ToneTableData harpTable() {
-  const PluckedRecipe harp{{110, 160, 220, 300, 420}, 0.5, 1.6, 1.2, 0.5, 1500, {1.4, 1.2, 1.1, 1.0, 0.9},
-                           0.05, 0.5, 35, 0.05, 0.30};
+  const PluckedRecipe harp{{110, 160, 220, 300, 420}, 0.5,  1.6, 1.2, 0.5,  1500,
+                           {1.4, 1.2, 1.1, 1.0, 0.9}, 0.05, 0.5, 35,  0.05, 0.30};
   return pluckedTable({harp});
 }
 
@@ -146,14 +148,32 @@ ToneTableData flute1Table() {
   return windTable({{450, 610, 990, 1450, 1800},
                     {1.0, 0.30, 0.14, 0.06, 0.035, 0.02},
                     {1.0, 0.55, 0.35, 0.20, 0.12, 0.07},
-                    3000, 35, 70, 0.3, 0.06, 2.0, 0.35, 0.25, 0.25, 0.25});
+                    3000,
+                    35,
+                    70,
+                    0.3,
+                    0.06,
+                    2.0,
+                    0.35,
+                    0.25,
+                    0.25,
+                    0.25});
 }
 
 ToneTableData flute2Table() {
   return windTable({{450, 610, 990, 1450, 1800},
                     {1.0, 0.10, 0.30, 0.04, 0.12, 0.02},
                     {1.0, 0.20, 0.45, 0.08, 0.22, 0.05},
-                    2200, 50, 90, 0.3, 0.16, 1.0, 0.25, 0.35, 0.15, 0.25});
+                    2200,
+                    50,
+                    90,
+                    0.3,
+                    0.16,
+                    1.0,
+                    0.25,
+                    0.35,
+                    0.15,
+                    0.25});
 }
 
 }  // namespace swarodi::sounds

@@ -201,10 +201,10 @@ TEST(Drone, EveryDroneIsSteadyAndLoopsWithoutAJoin) {
     DroneLoop drone;
     drone.load(wav->samples, loop.data(), static_cast<int32_t>(loop.size()));
     ASSERT_EQ(drone.loopLength(), kSruthiBufferBytes / 2);
-    // Level over the cycle in 50 ms frames, the cycle read as a loop.
+    // Level over the cycle in 20 ms frames, the cycle read as a loop.
     std::vector<int16_t> twice(loop);
     twice.insert(twice.end(), loop.begin(), loop.end());
-    const auto levels = frameLevelsDb(std::span<const int16_t>(twice).first(loop.size() + 551), 551, 275);
+    const auto levels = frameLevelsDb(std::span<const int16_t>(twice).first(loop.size() + 220), 220, 110);
     const auto [low, high] = std::minmax_element(levels.begin(), levels.end());
     EXPECT_LT(*high - *low, 6.0);
     double mean = 0.0;

@@ -16,7 +16,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxHarmonics = 64;
 constexpr double kTopHz = 4800.0;
 constexpr int32_t kControlStep = 32;
-constexpr int kRingCycles = 4;
+constexpr int kRingCycles = 5;
 
 struct DroneString {
   double ratio;  // of the middle Sa
@@ -38,12 +38,12 @@ void addString(std::vector<double>& cycle, double hz, const DroneString& string,
   std::vector<double> target(harmonics, 0.0);
   for (int32_t block = 0; block < length; block += kControlStep) {
     const double t = (block + kControlStep) / static_cast<double>(kSampleRate);
-    const double envelope = (1.0 - std::exp(-t / 0.015)) * std::exp(-t / string.decaySec);
+    const double envelope = (1.0 - std::exp(-t / 0.04)) * std::exp(-t / string.decaySec);
     const double tail = std::min(1.0, (length - block - kControlStep) / (0.3 * cycleLength));
-    const double formantHz = 500.0 + 2300.0 * (1.0 - std::exp(-t / 0.9));
+    const double formantHz = 800.0 + 2000.0 * (1.0 - std::exp(-t / 1.5));
     for (int h = 1; h <= harmonics; ++h) {
       const double octaves = std::log2(h * hz / formantHz) / 0.7;
-      const double jawari = 1.0 + 2.2 * std::exp(-octaves * octaves);
+      const double jawari = 1.0 + 1.8 * std::exp(-octaves * octaves);
       // The jawari takes energy from the lowest partials into the buzz.
       const double low = h == 1 ? 0.35 : (h == 2 ? 0.6 : 1.0);
       target[h - 1] = string.loudness * envelope * std::max(0.0, tail) * low * jawari / std::pow(h, 0.95);
@@ -66,7 +66,7 @@ void addString(std::vector<double>& cycle, double hz, const DroneString& string,
 }  // namespace
 
 std::vector<int16_t> droneSamples(double saHz, int32_t overlapSamples) {
-  const DroneString strings[] = {{0.75, 0.9, 3.0}, {1.0, 1.0, 3.0}, {1.0, 1.0, 3.0}, {0.5, 1.15, 3.4}};
+  const DroneString strings[] = {{0.75, 0.95, 4.5}, {1.0, 1.0, 4.5}, {1.0, 1.0, 4.5}, {0.5, 1.05, 5.0}};
   std::vector<double> cycle(kDroneCycleSamples, 0.0);
   NoiseSource noise(static_cast<uint32_t>(saHz * 1000.0));
   for (int s = 0; s < 4; ++s) addString(cycle, saHz * strings[s].ratio, strings[s], s * kDroneCycleSamples / 4, noise);

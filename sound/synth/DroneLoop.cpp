@@ -6,7 +6,7 @@
 namespace swarodi {
 
 namespace {
-constexpr float kGainPerLevel = 0.02f;  // the drone sits behind the melody even at level 20
+constexpr float kGainPerLevel = 0.018f;  // the drone sits behind the melody even at level 20
 }
 
 void DroneLoop::load(std::span<const int16_t> source, int16_t* buffer, int32_t capacity) {

@@ -78,7 +78,7 @@ std::vector<int16_t> droneSamples(double saHz, int32_t overlapSamples) {
     v -= mean;
     peak = std::max(peak, std::fabs(v));
   }
-  const double scale = peak > 0.0 ? 0.75 * 32767.0 / peak : 0.0;
+  const double scale = peak > 0.0 ? 0.7 * 32767.0 / peak : 0.0;
   std::vector<int16_t> out(static_cast<size_t>(kDroneCycleSamples + overlapSamples));
   for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<int16_t>(std::lrint(cycle[i % cycle.size()] * scale));
   return out;

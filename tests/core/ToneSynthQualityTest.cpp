@@ -45,6 +45,10 @@ TEST_P(SteadyPitch, SoundsAtTheTablePitch) {
   ASSERT_GE(cents.size(), 4u);
   std::nth_element(cents.begin(), cents.begin() + cents.size() / 2, cents.end());
   EXPECT_LT(std::fabs(cents[cents.size() / 2]), 0.5);
+  // The whole steady part at once, echo of the glide in included.
+  const int32_t partStart = unitsToSamples(300 + 120);
+  const std::span<const int16_t> part(samples.data() + partStart, steadyEnd - partStart);
+  EXPECT_LT(std::fabs(centsBetween(measuredPitchHz(part, p / 10.0), p / 10.0)), 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -136,7 +136,7 @@ TEST(Glides, MoveMonotonicallyBetweenTheNotes) {
     const auto samples = rig.render(BlockBuilder().notes({{sa, 800, 640}, {pa, 800}}).words());
     const int32_t glideStart = unitsToSamples(800);
     const int32_t glideEnd = unitsToSamples(1440);
-    const auto track = pitchTrack(samples, glideStart - 200, glideEnd + 200, 220, 44, sa / 10.0);
+    const auto track = pitchTrack(samples, glideStart - 200, glideEnd + 200, 331, 44, sa / 10.0);
     for (size_t i = 1; i < track.size(); ++i) EXPECT_GT(centsBetween(track[i], track[i - 1]), -3.0) << "step " << i;
     EXPECT_NEAR(centsBetween(track.front(), sa / 10.0), 0.0, 15.0);
     EXPECT_NEAR(centsBetween(track.back(), pa / 10.0), 0.0, 15.0);

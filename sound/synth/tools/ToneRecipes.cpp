@@ -20,18 +20,18 @@ double lowPass(double hz, double cornerHz, double order) {
 }
 
 struct PluckedRecipe {
-  std::array<double, kToneBandCount> bandCentreHz;
-  double pluckPosition;  // fraction of the string from the bridge
-  double bodyRolloff;    // spectral slope of the body partials
-  double brightRolloff;
-  double buzz;  // the bridge's buzzing formant
-  double buzzHz;
-  std::array<double, kToneBandCount> bodyDecaySec;
-  double brightDecaySec;
-  double brightMix;
-  double dampMs;
-  double pickNoise;
-  double level;
+  std::array<double, kToneBandCount> bandCentreHz{};
+  double pluckPosition = 0.0;  // fraction of the string from the bridge
+  double bodyRolloff = 0.0;    // spectral slope of the body partials
+  double brightRolloff = 0.0;
+  double buzz = 0.0;  // the bridge's buzzing formant
+  double buzzHz = 0.0;
+  std::array<double, kToneBandCount> bodyDecaySec{};
+  double brightDecaySec = 0.0;
+  double brightMix = 0.0;
+  double dampMs = 0.0;
+  double pickNoise = 0.0;
+  double level = 0.0;
 };
 
 ToneBandRecipe pluckedBand(const PluckedRecipe& r, int band) {
@@ -64,19 +64,19 @@ ToneBandRecipe pluckedBand(const PluckedRecipe& r, int band) {
 }
 
 struct WindRecipe {
-  std::array<double, kToneBandCount> bandCentreHz;
-  std::array<double, 6> lowHarmonics;  // harmonics 1..6 of the plain tone
-  std::array<double, 6> brightHarmonics;
-  double cornerHz;
-  double attackMs;
-  double releaseMs;
-  double tongueDepth;
-  double breathNoise;
-  double noiseCentreRatio;
-  double noiseDamping;
-  double chiff;
-  double brightMix;
-  double level;
+  std::array<double, kToneBandCount> bandCentreHz{};
+  std::array<double, 6> lowHarmonics{};  // harmonics 1..6 of the plain tone
+  std::array<double, 6> brightHarmonics{};
+  double cornerHz = 0.0;
+  double attackMs = 0.0;
+  double releaseMs = 0.0;
+  double tongueDepth = 0.0;
+  double breathNoise = 0.0;
+  double noiseCentreRatio = 0.0;
+  double noiseDamping = 0.0;
+  double chiff = 0.0;
+  double brightMix = 0.0;
+  double level = 0.0;
 };
 
 ToneBandRecipe windBand(const WindRecipe& r, int band) {
@@ -131,49 +131,86 @@ ToneTableData windTable(const WindRecipe& recipe) {
 
 // The band centres sit inside the tone-band pitch regions of each instrument.
 ToneTableData veenaTable() {
-  const PluckedRecipe veena1{{85, 110, 155, 215, 330},  0.13, 1.25, 0.8, 1.5,  2000,
-                             {2.6, 2.3, 2.0, 1.7, 1.4}, 0.09, 0.8,  28,  0.05, 0.27};
-  const PluckedRecipe veena2{{160, 222, 255, 305, 420}, 0.08, 1.05, 0.6, 3.0,  2600,
-                             {1.9, 1.7, 1.5, 1.3, 1.1}, 0.15, 1.15, 20,  0.07, 0.25};
+  PluckedRecipe veena1;  // warm: plucked further from the bridge, long sustain
+  veena1.bandCentreHz = {85, 110, 155, 215, 330};
+  veena1.pluckPosition = 0.13;
+  veena1.bodyRolloff = 1.25;
+  veena1.brightRolloff = 0.8;
+  veena1.buzz = 1.5;
+  veena1.buzzHz = 2000;
+  veena1.bodyDecaySec = {2.6, 2.3, 2.0, 1.7, 1.4};
+  veena1.brightDecaySec = 0.09;
+  veena1.brightMix = 0.8;
+  veena1.dampMs = 28;
+  veena1.pickNoise = 0.05;
+  veena1.level = 0.27;
+  PluckedRecipe veena2 = veena1;  // bright and buzzing: plucked near the bridge, shorter sustain
+  veena2.bandCentreHz = {160, 222, 255, 305, 420};
+  veena2.pluckPosition = 0.08;
+  veena2.bodyRolloff = 1.05;
+  veena2.brightRolloff = 0.6;
+  veena2.buzz = 3.0;
+  veena2.buzzHz = 2600;
+  veena2.bodyDecaySec = {1.9, 1.7, 1.5, 1.3, 1.1};
+  veena2.brightDecaySec = 0.15;
+  veena2.brightMix = 1.15;
+  veena2.dampMs = 20;
+  veena2.pickNoise = 0.07;
+  veena2.level = 0.25;
   return pluckedTable({veena1, veena2});
 }
 
 ToneTableData harpTable() {
-  const PluckedRecipe harp{{110, 160, 220, 300, 420}, 0.5,  1.6, 1.2, 0.5,  1500,
-                           {1.4, 1.2, 1.1, 1.0, 0.9}, 0.05, 0.5, 35,  0.05, 0.30};
+  PluckedRecipe harp;  // plucked at the middle: odd harmonics, soft and short
+  harp.bandCentreHz = {110, 160, 220, 300, 420};
+  harp.pluckPosition = 0.5;
+  harp.bodyRolloff = 1.6;
+  harp.brightRolloff = 1.2;
+  harp.buzz = 0.5;
+  harp.buzzHz = 1500;
+  harp.bodyDecaySec = {1.4, 1.2, 1.1, 1.0, 0.9};
+  harp.brightDecaySec = 0.05;
+  harp.brightMix = 0.5;
+  harp.dampMs = 35;
+  harp.pickNoise = 0.05;
+  harp.level = 0.30;
   return pluckedTable({harp});
 }
 
 ToneTableData flute1Table() {
-  return windTable({{450, 610, 990, 1450, 1800},
-                    {1.0, 0.30, 0.14, 0.06, 0.035, 0.02},
-                    {1.0, 0.55, 0.35, 0.20, 0.12, 0.07},
-                    3000,
-                    35,
-                    70,
-                    0.3,
-                    0.06,
-                    2.0,
-                    0.35,
-                    0.25,
-                    0.25,
-                    0.25});
+  WindRecipe flute;  // a clear bamboo tone, breath above the pitch
+  flute.bandCentreHz = {450, 610, 990, 1450, 1800};
+  flute.lowHarmonics = {1.0, 0.30, 0.14, 0.06, 0.035, 0.02};
+  flute.brightHarmonics = {1.0, 0.55, 0.35, 0.20, 0.12, 0.07};
+  flute.cornerHz = 3000;
+  flute.attackMs = 35;
+  flute.releaseMs = 70;
+  flute.tongueDepth = 0.3;
+  flute.breathNoise = 0.15;
+  flute.noiseCentreRatio = 2.0;
+  flute.noiseDamping = 0.35;
+  flute.chiff = 0.25;
+  flute.brightMix = 0.25;
+  flute.level = 0.25;
+  return windTable(flute);
 }
 
 ToneTableData flute2Table() {
-  return windTable({{450, 610, 990, 1450, 1800},
-                    {1.0, 0.10, 0.30, 0.04, 0.12, 0.02},
-                    {1.0, 0.20, 0.45, 0.08, 0.22, 0.05},
-                    2200,
-                    50,
-                    90,
-                    0.3,
-                    0.16,
-                    1.0,
-                    0.25,
-                    0.35,
-                    0.15,
-                    0.25});
+  WindRecipe flute;  // hollow and husky: odd harmonics, breath around the pitch itself
+  flute.bandCentreHz = {450, 610, 990, 1450, 1800};
+  flute.lowHarmonics = {1.0, 0.10, 0.30, 0.04, 0.12, 0.02};
+  flute.brightHarmonics = {1.0, 0.20, 0.45, 0.08, 0.22, 0.05};
+  flute.cornerHz = 2200;
+  flute.attackMs = 50;
+  flute.releaseMs = 90;
+  flute.tongueDepth = 0.3;
+  flute.breathNoise = 0.26;
+  flute.noiseCentreRatio = 1.0;
+  flute.noiseDamping = 0.25;
+  flute.chiff = 0.35;
+  flute.brightMix = 0.15;
+  flute.level = 0.25;
+  return windTable(flute);
 }
 
 }  // namespace swarodi::sounds

@@ -6,6 +6,8 @@
 
 #include "common/NumericText.h"
 #include "common/ProgramFolders.h"
+#include "sound/SruthiFileChoice.h"
+#include "sound/TempSruthiFile.h"
 #include "thaalam/ManualBeat.h"
 
 namespace swarodi {
@@ -16,7 +18,7 @@ constexpr int16_t kBitB = 2;
 
 int64_t dataFileLength(const std::string& name) {
   std::error_code error;
-  const auto size = std::filesystem::file_size(dataFile(name), error);
+  const auto size = std::filesystem::file_size(sruthiFilePath(name), error);
   return error ? 0 : static_cast<int64_t>(size);
 }
 
@@ -58,19 +60,7 @@ void PlaybackDriver::startPlayback() {
 }
 
 void PlaybackDriver::chooseSruthiFile() {
-  PlaySettings& settings = c_.settings;
-  if (settings.fineTuneRatio == 1.0f || settings.sruthiIndex != settings.fineTuneSruthi) {
-    settings.sruthiFile = sruthiEntry(settings.sruthiIndex).file;
-  } else if (settings.fineTuneRatio == settings.tempSruthiRatio) {
-    settings.sruthiFile = "srtemp.wav";
-  } else if (settings.sruthiVolume != 0) {
-    c_.prompts.message(
-        "Temporary Sruthi file not created. Sruthi Volume being set to 0\r\n"
-        " Sruthi Volume has to be manually reset for playing normal sruthis\r\n"
-        "To create temporary sruthi file redo sruthi adjust with 'Create temporary sruthi file' checked");
-    settings.sruthiVolume = 0;
-    c_.host.checkSruthiVolumeItem(0);
-  }
+  if (swarodi::chooseSruthiFile(c_.settings, c_.prompts)) c_.host.checkSruthiVolumeItem(0);
 }
 
 int16_t PlaybackDriver::runPlayback(int16_t lastBlockIndex, int32_t instrumentCode, int32_t& sruthiLevel, int mode,

@@ -100,9 +100,8 @@ int32_t exportWav(WavExport& job, const BlockTable& table, int16_t lastBlockInde
     sruthiFile = kSilentSruthiSubstitute;
     level = 0;
   }
-  const std::string sruthiPath = sruthiFile == kTempSruthiFileName ? tempSruthiFilePath().string() : sruthiFile;
   const int32_t loaded =
-      job.synth.loadtonetab16(toneTableFile.c_str(), sruthiPath.c_str(), job.sruthiBuffer, instrumentCode, 0);
+      job.synth.loadtonetab16(toneTableFile.c_str(), sruthiFile.c_str(), job.sruthiBuffer, instrumentCode, 0);
   if (loaded != 0) {
     job.prompts.message("Error(1) in making wav file" + withLeadingBlank(int64_t{loaded}), kSaveTitle);
     return loaded;

@@ -64,7 +64,6 @@ int runPlay(int argc, char** argv) {
   int exitCode = 0;
   const auto text = loadPlayInput(*arguments, program, choices, exitCode);
   if (!text) return exitCode;
-  if (!applySoundOptions(*arguments, program, choices)) return 2;
   const auto loopTimes = integerOption(*arguments, "--loop-times", 1, 1000000, 1);
   if (!loopTimes) return 2;
 
@@ -74,6 +73,7 @@ int runPlay(int argc, char** argv) {
   if (!backends) return failUsage(error);
 
   HeadlessPlay session(program, choices, *text);
+  if (!applySoundOptions(*arguments, program, choices, session.prompts)) return 2;
   SampleBuffers buffers;
   if (const int16_t allocated = buffers.allocateBuffers(); allocated != 1) {
     std::cerr << "swarodi-cli: Unable to allocate memory; Err " << allocated << "\n";

@@ -1,7 +1,10 @@
 #include "app/cli/SoundOptions.h"
 
+#include <cmath>
+
 #include "common/NumericText.h"
 #include "common/StringLists.h"
+#include "sound/TempSruthiFile.h"
 #include "thaalam/BeatPattern.h"
 #include "thaalam/ManualBeat.h"
 
@@ -10,7 +13,7 @@ namespace swarodi::cli {
 const std::vector<std::string> kSoundOptionNames{
     "--sruthi-volume", "--echo",  "--echo-delay",  "--echo-strengths", "--thaalam",      "--thaalam-index",
     "--laghu",         "--nadai", "--beat-length", "--beat-volume",    "--count-volume", "--beat-instrument",
-    "--beat-pitch"};
+    "--beat-pitch",    "--temp-sruthi"};
 
 namespace {
 // The index of `value` among `words`; `fallback` when the option is absent, nothing when bad.
@@ -58,7 +61,9 @@ bool applyThaalam(const CliArguments& arguments, PlaySettings& settings, const P
   const auto mode = wordOption(arguments, "--thaalam", {"none", "manual", "auto"}, 1);
   const auto thaalamIndex = integerOption(arguments, "--thaalam-index", 0, kThaalamCount - 1, 4);
   const auto laghu = integerOption(arguments, "--laghu", 3, 9, 4);
-  const auto nadai = integerOption(arguments, "--nadai", 1, 8, 4);
+  // Choosing Chapu in the dialog selects one note per aksharam.
+  const bool chapu = thaalamIndex && (*thaalamIndex == 7 || *thaalamIndex == 8);
+  const auto nadai = integerOption(arguments, "--nadai", 1, 8, chapu ? 1 : 4);
   const auto beatLength = wordOption(arguments, "--beat-length", {"short", "medium", "long"}, 1);
   const auto beatVolume = integerOption(arguments, "--beat-volume", 0, 12, 6);
   const auto countVolume = integerOption(arguments, "--count-volume", 0, 8, 3);
@@ -89,13 +94,27 @@ bool applyThaalam(const CliArguments& arguments, PlaySettings& settings, const P
   settings.beatCount = *mode == 2 ? settings.beatCycleLength : int16_t{0};
   return true;
 }
+// A confirmed fine adjustment of the current sruthi, with its temporary drone.
+bool applyFineAdjustment(const CliArguments& arguments, PlaySettings& settings, Prompts& prompts) {
+  const auto cents = integerOption(arguments, "--temp-sruthi", -60, 60, 0);
+  if (!cents) return false;
+  if (*cents == 0) return true;
+  settings.fineTuneRatio = static_cast<float>(std::pow(2.0, *cents / 1200.0));
+  settings.fineTuneSruthi = settings.sruthiIndex;
+  settings.fineTuneCents = static_cast<int16_t>(*cents);
+  setPitchReference(settings, settings.sruthiIndex, settings.instrumentCode);
+  buildTempSruthiFile(settings, settings.fineTuneRatio, sruthiEntry(settings.sruthiIndex).file, prompts);
+  return true;
+}
 }  // namespace
 
-bool applySoundOptions(const CliArguments& arguments, ProgramState& program, const PlayChoices& choices) {
+bool applySoundOptions(const CliArguments& arguments, ProgramState& program, const PlayChoices& choices,
+                       Prompts& prompts) {
   const auto sruthiVolume = integerOption(arguments, "--sruthi-volume", 0, 9, 5);
   if (!sruthiVolume) return false;
   program.settings.sruthiVolume = *sruthiVolume;
-  return applyEcho(arguments, program.settings) && applyThaalam(arguments, program.settings, choices);
+  return applyEcho(arguments, program.settings) && applyThaalam(arguments, program.settings, choices) &&
+         applyFineAdjustment(arguments, program.settings, prompts);
 }
 
 }  // namespace swarodi::cli

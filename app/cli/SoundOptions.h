@@ -13,7 +13,8 @@ namespace swarodi::cli {
 extern const std::vector<std::string> kSoundOptionNames;
 
 // Applies the options after the compile options (the tempo decides the beat interval); false,
-// with a message, on a bad value.
-bool applySoundOptions(const CliArguments& arguments, ProgramState& program, const PlayChoices& choices);
+// with a message, on a bad value. A fine adjustment's file messages go to prompts.
+bool applySoundOptions(const CliArguments& arguments, ProgramState& program, const PlayChoices& choices,
+                       Prompts& prompts);
 
 }  // namespace swarodi::cli

@@ -7,6 +7,7 @@
 
 #include "common/ProgramFolders.h"
 #include "sound/PlaySettings.h"
+#include "sound/TempSruthiFile.h"
 #include "sound/synth/BeatSoundBank.h"
 #include "sound/synth/BeatTrack.h"
 #include "sound/synth/BlockReader.h"
@@ -81,7 +82,7 @@ int32_t ToneSynth::loadtonetab16(const char* toneTableFile, const char* sruthiFi
 
   std::optional<WavSamples> drone;
   if (sruthiFile != nullptr && *sruthiFile != '\0')
-    if (const auto droneBytes = readFileBytes(dataFile(sruthiFile), kMaxSruthiFileBytes)) drone = parseWav(*droneBytes);
+    if (const auto droneBytes = readFileBytes(sruthiFilePath(sruthiFile), kMaxSruthiFileBytes)) drone = parseWav(*droneBytes);
   e.drone.load(drone ? std::span<const int16_t>(drone->samples) : std::span<const int16_t>(), sruthiBuffer,
                kSruthiBufferBytes / 2);
   e.ready = true;

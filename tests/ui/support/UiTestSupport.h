@@ -125,6 +125,7 @@ class RecordingPlayback : public PlaybackControl {
 
   bool holdUntilStopped = false;
   std::function<void()> whilePlaying;
+  std::function<void()> everyYield;  // of a play, before the block is heard
   int plays = 0;
   std::vector<std::string> log;
   std::vector<uint32_t> volumeWords;
@@ -157,6 +158,7 @@ class RecordingPlayback : public PlaybackControl {
       firstYield_ = false;
       if (whilePlaying) whilePlaying();
     }
+    if (everyYield) everyYield();
     if (!holdUntilStopped) wave().complete();
     if (holdUntilStopped && playStopFlag_ == 0 && held_.elapsed() > 5000) {
       QTest::qFail("a held play was never stopped", __FILE__, __LINE__);
@@ -177,8 +179,10 @@ struct WindowFixture {
   RecordingPlayback* playbackEngine = nullptr;
   std::unique_ptr<MainWindow> window;
 
-  explicit WindowFixture(NullWaveOutConfig device = {}, BufferMemory& memory = systemBufferMemory()) {
+  explicit WindowFixture(NullWaveOutConfig device = {}, BufferMemory& memory = systemBufferMemory(),
+                         std::deque<PromptAnswer> answersAtStartUp = {}) {
     useStandInSoundDataWhenMissing();
+    prompts.answers = std::move(answersAtStartUp);
     window = std::make_unique<MainWindow>(&prompts, [&](const PlaybackWiring& wiring) {
       auto engine = std::make_unique<RecordingPlayback>(wiring, device, memory);
       playbackEngine = engine.get();

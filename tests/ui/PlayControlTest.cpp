@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 #include "notation/ui/PictureButton.h"
 #include "support/UiTestSupport.h"
@@ -74,6 +75,10 @@ void PlayControlTest::buttonStatesThroughPlayPauseAndStop() {
   };
   QTest::mouseClick(f.find<QWidget>("picPl_0"), Qt::LeftButton);
   QCOMPARE(f.playback().log, (std::vector<std::string>{"start", "pause", "resume", "stop"}));
+  const std::vector<std::string>& device = f.playback().deviceLog().calls;
+  const auto paused = std::find(device.begin(), device.end(), "wave pause");
+  QVERIFY(paused != device.end() && std::find(paused, device.end(), "wave restart") != device.end());
+  QVERIFY(!f.playback().wave().isOpen);
   QCOMPARE(seen.size(), size_t{1});
   QVERIFY(!seen[0].play && seen[0].pause && seen[0].stop && seen[0].locked);
   QCOMPARE(pauseFaces, (std::vector<QString>{"resume.bmp", "pause.bmp"}));

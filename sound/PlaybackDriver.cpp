@@ -109,6 +109,8 @@ int16_t PlaybackDriver::runPlayback(int16_t lastBlockIndex, int32_t instrumentCo
     playBusy = 0;
     return -1;
   }
+  pieceToneTableFile_ = toneTableFile;
+  pieceSruthiFile_ = sruthiFile;
   autoBeatToggle = 0;
   if (!playFirstBlock(instrumentCode, sruthiLevel)) {
     playBusy = 0;
@@ -247,8 +249,13 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
       int32_t n = renderAhead(pass.k);
       if (!intoA) c_.window.setBusyPointer(false);
       // The end words: block 0 goes into the free buffer at once, so the repeat has no gap.
-      if (n < 0 && c_.play.segmentCount < 2 && c_.window.loopChecked()) {
+      // Each repeat begins the piece afresh (drone, echo and beat cycle from their start), so a
+      // looped play sounds exactly like the piece rendered again.
+      if (n < 0 && c_.play.segmentCount < 2 && c_.window.loopChecked() &&
+          c_.renderer.prepare(pieceToneTableFile_.c_str(), pieceSruthiFile_.c_str(), instrumentCode) == 0) {
         pass.k = 0;
+        autoBeatToggle = 0;
+        if (c_.settings.thaalamMode == 2) c_.settings.beatCount = c_.settings.beatCycleLength;
         ++counts.loopRestarts;
         n = renderAhead(0);
       }

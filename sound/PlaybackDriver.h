@@ -98,6 +98,9 @@ class PlaybackDriver {
   void waitForDone();
 
   PlaybackContext c_;
+  // What the synthesizer was prepared with, so a Loop restart can begin the piece afresh.
+  std::string pieceToneTableFile_;
+  std::string pieceSruthiFile_;
 };
 
 }  // namespace swarodi

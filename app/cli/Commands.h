@@ -6,5 +6,6 @@ int runCompile(int argc, char** argv);
 int runCount(int argc, char** argv);
 int runInfo(int argc, char** argv);
 int runPlay(int argc, char** argv);
+int runRender(int argc, char** argv);
 
 }  // namespace swarodi::cli

@@ -23,6 +23,11 @@ constexpr Command kCommands[] = {
      "      [--beat-instrument bell|wood|drum] [--beat-pitch low|medium|high]\n"
      "      [--loop-times N] [--stop-after SECONDS] [--pause-at PAUSE_SECONDS,RESUME_SECONDS] FILE\n"
      "      (plays on $SWARODI_AUDIO: portaudio (default), null, or file:PATH[,fast])"},
+    {"render", swarodi::cli::runRender,
+     "render FILE -o OUT.wav [compile options] [--sruthi-volume 0..9] [--echo on|off] [--echo-delay MS]\n"
+     "      [--echo-strengths a,b,c,d,e] [--thaalam none|auto|manual] [--thaalam-index 0..9] [--laghu 3|4|5|7|9]\n"
+     "      [--nadai 1..8] [--beat-length short|medium|long] [--beat-volume 0..12] [--count-volume 0..8]\n"
+     "      [--temp-sruthi CENTS]"},
 };
 
 int usage() {

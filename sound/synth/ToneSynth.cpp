@@ -1,46 +1,138 @@
-// Placeholder renderer: silence of each block's length, until the instrument models land.
+// The synthesizer's engine. Per block: read the block, start a voice at each note phrase on the
+// piece's unit clock, add the echo of the music, the drone and the automatic beats, and limit.
 #include "sound/synth/ToneSynth.h"
 
 #include <algorithm>
+#include <vector>
 
-#include "notation/BlockTable.h"
+#include "common/ProgramFolders.h"
+#include "sound/PlaySettings.h"
+#include "sound/synth/BeatSoundBank.h"
+#include "sound/synth/BeatTrack.h"
+#include "sound/synth/BlockReader.h"
+#include "sound/synth/DroneLoop.h"
+#include "sound/synth/EchoTaps.h"
+#include "sound/synth/FileBytes.h"
+#include "sound/synth/Instrument.h"
+#include "sound/synth/OutputLimiter.h"
+#include "sound/synth/PhraseScript.h"
+#include "sound/synth/ToneTable.h"
+#include "sound/synth/WavReader.h"
 
 namespace swarodi {
 
-struct ToneSynth::Engine {};
+namespace {
+constexpr size_t kMaxToneTableBytes = 4u << 20;
+constexpr size_t kMaxSruthiFileBytes = 16u << 20;
+constexpr int32_t kMaxSampleRate = 96000;
+}  // namespace
+
+struct ToneSynth::Engine {
+  bool ready = false;
+  Instrument instrument;
+  DroneLoop drone;
+  EchoTaps echo;
+  BeatSoundBank beatSounds;
+  BeatTrack beats;
+  OutputLimiter limiter{kSampleRate};
+  BlockContent block;
+  PhraseScript script;
+  // The instrument last built, so that loading the same table again (every Play) costs nothing.
+  std::vector<uint8_t> builtTable;
+  int builtVoice = -1;
+  std::vector<float> music = std::vector<float>(kRenderCapacityBytes / 2);
+  std::vector<float> mix = std::vector<float>(kRenderCapacityBytes / 2);
+  int64_t clockUnits = 0;
+
+  void restartPiece() {
+    instrument.reset();
+    drone.restart();
+    echo.clear();
+    beatSounds.forget();
+    beats.reset();
+    limiter.reset();
+    clockUnits = 0;
+  }
+};
 
 ToneSynth::ToneSynth() : engine_(new Engine) {}
-ToneSynth::~ToneSynth() { delete engine_; }
+ToneSynth::~ToneSynth() {
+  delete engine_;
+}
 
-int32_t ToneSynth::loadtonetab16(const char*, const char*, int16_t*, int32_t, int32_t) { return 0; }
-
-int32_t ToneSynth::synblock16(std::span<const int32_t> words, int16_t* out, int32_t capacity, int16_t*, uint8_t*,
-                              int32_t sampleRate, int32_t, int32_t, int32_t, const int16_t*, const float*, int32_t,
-                              float, const int32_t*, const char*, const int32_t*, const int32_t*, const int32_t*,
-                              int32_t, int32_t, int32_t) {
-  if (words.empty() || words[0] == word::kTableEnd) return -1;
-  int64_t units = 0;
-  size_t i = 0;
-  while (i < words.size() && words[i] != word::kBlockEnd) {
-    const int32_t header = words[i];
-    if (header == word::kRest && i + 1 < words.size()) {
-      units += words[i + 1];
-      i += 2;
-    } else if (header > word::kRest && header <= word::kMaxNoteHeader) {
-      const int n = header - word::kRest;
-      for (int k = 0; k < n; ++k) {
-        const size_t at = i + 2 + 3 * k;
-        if (at + 1 < words.size()) units += words[at + 1];
-        if (k + 1 < n && at + 2 < words.size()) units += words[at + 2];
-      }
-      i += 3 * n + 1;
-    } else {
-      return -2;
-    }
+int32_t ToneSynth::loadtonetab16(const char* toneTableFile, const char* sruthiFile, int16_t* sruthiBuffer,
+                                 int32_t instrumentCode, int32_t) {
+  Engine& e = *engine_;
+  e.ready = false;
+  e.restartPiece();
+  if (instrumentCode < 0 || instrumentCode > 4) return load_error::kBadInstrument;
+  const auto bytes =
+      toneTableFile == nullptr ? std::nullopt : readFileBytes(dataFile(toneTableFile), kMaxToneTableBytes);
+  if (!bytes) return load_error::kToneTableMissing;
+  ToneTableData table;
+  if (const int32_t code = parseToneTable(*bytes, table); code != 0) return code;
+  // Instrument code 1 is the second voice of a table shared with code 0.
+  const int voice = std::min(instrumentCode == 1 ? 1 : 0, table.voiceCount - 1);
+  if (voice != e.builtVoice || *bytes != e.builtTable) {
+    e.instrument.build(table, voice, kSampleRate);
+    e.builtTable = *bytes;
+    e.builtVoice = voice;
   }
-  const int64_t samples = std::min<int64_t>(units * sampleRate / 1600, capacity / 2);
-  std::fill(out, out + samples, int16_t{0});
-  return static_cast<int32_t>(samples);
+
+  std::optional<WavSamples> drone;
+  if (sruthiFile != nullptr && *sruthiFile != '\0')
+    if (const auto droneBytes = readFileBytes(dataFile(sruthiFile), kMaxSruthiFileBytes)) drone = parseWav(*droneBytes);
+  e.drone.load(drone ? std::span<const int16_t>(drone->samples) : std::span<const int16_t>(), sruthiBuffer,
+               kSruthiBufferBytes / 2);
+  e.ready = true;
+  return 0;
+}
+
+int32_t ToneSynth::synblock16(std::span<const int32_t> blockWords, int16_t* outputBuffer, int32_t outputCapacity,
+                              int16_t* sruthiBuffer, uint8_t* beatBuffer, int32_t sampleRate, int32_t,
+                              int32_t sruthiLevel, int32_t echoCount, const int16_t* echoDelays,
+                              const float* echoStrengths, int32_t beatCount, float samplesPerAksharam,
+                              const int32_t* beatPattern, const char* beatSoundFile, const int32_t* beatSoundOffsets,
+                              const int32_t* beatSoundLengths, const int32_t* beatVolumes, int32_t, int32_t restartFlag,
+                              int32_t) {
+  Engine& e = *engine_;
+  if (!e.ready) return render_error::kNotLoaded;
+  if (outputBuffer == nullptr || outputCapacity < 0 || sampleRate <= 0 || sampleRate > kMaxSampleRate)
+    return render_error::kBadArgument;
+  if (const int32_t code = readBlock(blockWords, e.block); code != 0) return code;
+
+  const int64_t firstSample = sampleAtUnits(e.clockUnits, sampleRate);
+  const int64_t wanted = sampleAtUnits(e.clockUnits + e.block.durationUnits, sampleRate) - firstSample;
+  const int32_t capacity = std::min(outputCapacity / 2, kRenderCapacityBytes / 2);
+  const auto count = static_cast<int32_t>(std::min<int64_t>(wanted, capacity));
+  float* music = e.music.data();
+  std::fill(music, music + count, 0.0f);
+
+  e.instrument.beginBlock();
+  int64_t units = e.clockUnits;
+  for (const BlockEntry& entry : e.block.entries) {
+    const int64_t start = sampleAtUnits(units, sampleRate) - firstSample;
+    if (start >= count) break;
+    if (!entry.rest && entry.noteCount > 0) {
+      e.instrument.renderTo(music, static_cast<int32_t>(start));
+      buildPhraseScript(std::span<const BlockNote>(e.block.notes).subspan(entry.firstNote, entry.noteCount), units,
+                        sampleRate, e.script);
+      e.instrument.startPhrase(e.script, entry.toneWord);
+    }
+    units += entry.durationUnits;
+  }
+  e.instrument.renderTo(music, count);
+  e.clockUnits += e.block.durationUnits;
+
+  float* mix = e.mix.data();
+  std::copy(music, music + count, mix);
+  e.echo.process(music, mix, count, echoCount, echoDelays, echoStrengths);
+  e.drone.mixInto(mix, count, sruthiBuffer, sruthiLevel);
+  e.beatSounds.refresh(beatSoundFile, beatSoundOffsets, beatSoundLengths, beatBuffer,
+                       beatBuffer == nullptr ? 0 : kBeatBufferBytes);
+  e.beats.mixInto(mix, count, restartFlag != 0, beatCount, samplesPerAksharam, beatPattern, beatVolumes, e.beatSounds);
+  e.limiter.process(mix, outputBuffer, count);
+  return count;
 }
 
 }  // namespace swarodi

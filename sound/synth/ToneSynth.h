@@ -11,6 +11,18 @@ constexpr int32_t kRenderCapacityBytes = 200000;  // 100000 samples, about 9.07 
 constexpr int32_t kSruthiBufferBytes = 90000;
 constexpr int32_t kBeatBufferBytes = 10000;
 
+// loadtonetab16's results besides 0; 2..4 are the tone table's own (ToneTable.h).
+namespace load_error {
+constexpr int32_t kToneTableMissing = 1;
+constexpr int32_t kBadInstrument = 5;
+}  // namespace load_error
+
+// synblock16's negative results besides the block's own (BlockReader.h, -1 = the table's end).
+namespace render_error {
+constexpr int32_t kNotLoaded = -5;
+constexpr int32_t kBadArgument = -6;
+}  // namespace render_error
+
 class ToneSynth {
  public:
   ToneSynth();

@@ -1,0 +1,112 @@
+#include "sound/TempSruthiFile.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "common/NumericText.h"
+#include "common/ProgramFolders.h"
+
+namespace swarodi {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr size_t kChunkBytes = 31744;
+
+int16_t sampleAt(const std::vector<uint8_t>& bytes, size_t at) {
+  return static_cast<int16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
+void put32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+// The resampling loop, chunk by chunk, with every whole chunk followed by the next sample. The
+// sample after the data's end, needed when the data is whole chunks only, repeats the last one.
+void resample(const std::vector<uint8_t>& source, size_t headerBytes, double step, std::vector<uint8_t>& out) {
+  const size_t dataBytes = source.size() - headerBytes;
+  const size_t wholeChunks = dataBytes / kChunkBytes;
+  const double dataSamples = dataBytes / 2.0;
+  double position = 0.0;
+  for (size_t chunk = 0; chunk <= wholeChunks; ++chunk) {
+    if (std::floor(position) >= dataSamples) return;
+    const size_t base = chunk * kChunkBytes;
+    const size_t chunkBytes = chunk < wholeChunks ? kChunkBytes + 2 : dataBytes % kChunkBytes;
+    const int64_t chunkSamples = static_cast<int64_t>(chunkBytes / 2);
+    const size_t lastByte = headerBytes + (dataBytes & ~size_t{1}) - 2;
+    while (true) {
+      const double whole = std::floor(position);
+      int64_t v = static_cast<int64_t>(whole) - static_cast<int64_t>(base / 2);
+      if (v >= chunkSamples - 1) break;
+      if (v < 0) v = 0;
+      const size_t at0 = headerBytes + base + 2 * static_cast<size_t>(v);
+      const size_t at1 = std::min(at0 + 2, lastByte);
+      const int s0 = sampleAt(source, at0);
+      const int s1 = sampleAt(source, at1);
+      const auto value = static_cast<int16_t>(roundHalfEven(s0 + (s1 - s0) * (position - whole)));
+      out.push_back(static_cast<uint8_t>(value & 0xFF));
+      out.push_back(static_cast<uint8_t>((value >> 8) & 0xFF));
+      position += step;
+    }
+  }
+}
+
+bool fail(Prompts& prompts, const std::string& description) {
+  prompts.message("Error in file access " + description + " Temporary Sruthi file not created. Use 0 sruthi Volume");
+  return false;
+}
+}  // namespace
+
+fs::path tempSruthiFilePath() {
+  return userCacheFolder() / kTempSruthiFileName;
+}
+
+fs::path sruthiFilePath(const std::string& name) {
+  return name == kTempSruthiFileName ? tempSruthiFilePath() : dataFile(name);
+}
+
+bool buildTempSruthiFile(PlaySettings& settings, float ratio, const std::string& source, Prompts& prompts) {
+  const double step = (ratio > 0.0f && std::isfinite(ratio)) ? ratio : 1.0;
+  std::ifstream in(sruthiFilePath(source), std::ios::binary);
+  if (!in) return fail(prompts, std::strerror(errno ? errno : ENOENT));
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.size() < 17) return fail(prompts, "The file is not a wave file.");
+  const size_t headerBytes = bytes[16] + 28u;
+  if (headerBytes + 4 > bytes.size()) return fail(prompts, "The file is not a wave file.");
+
+  std::vector<uint8_t> out(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(headerBytes));
+  resample(bytes, headerBytes, step, out);
+  put32(out, 4, static_cast<uint32_t>(out.size() - 8));
+  put32(out, headerBytes - 4, static_cast<uint32_t>(out.size() - headerBytes));
+
+  // Written beside the old file and renamed over it, so a failure leaves the old file whole.
+  const fs::path target = tempSruthiFilePath();
+  const fs::path partial = target.string() + ".part";
+  std::error_code error;
+  fs::create_directories(target.parent_path(), error);
+  {
+    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+    if (!file) return fail(prompts, std::strerror(errno ? errno : EACCES));
+    file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    file.flush();
+    if (!file) {
+      const int code = errno ? errno : EIO;
+      file.close();
+      fs::remove(partial, error);
+      return fail(prompts, std::strerror(code));
+    }
+  }
+  fs::rename(partial, target, error);
+  if (error) {
+    fs::remove(partial, error);
+    return fail(prompts, error.message());
+  }
+  settings.tempSruthiRatio = ratio;
+  return true;
+}
+
+}  // namespace swarodi

@@ -1,0 +1,24 @@
+#pragma once
+// The temporary drone "srtemp.wav": a sruthi file resampled for a fine adjustment, kept in the
+// per-user cache folder because the program data folder may be read-only.
+#include <filesystem>
+#include <string>
+
+#include "common/Prompts.h"
+#include "sound/PlaySettings.h"
+
+namespace swarodi {
+
+inline constexpr const char* kTempSruthiFileName = "srtemp.wav";
+
+std::filesystem::path tempSruthiFilePath();
+
+// Where a sruthi file name lives: "srtemp.wav" in the cache folder, any other in the data folder.
+std::filesystem::path sruthiFilePath(const std::string& name);
+
+// Writes "srtemp.wav" from the sruthi file source, output sample k being the source at k x ratio
+// (linear interpolation, 31744-byte chunks as the file has always been cut). Sets
+// tempSruthiRatio on success; on a file error shows the message and keeps the old file.
+bool buildTempSruthiFile(PlaySettings& settings, float ratio, const std::string& source, Prompts& prompts);
+
+}  // namespace swarodi

@@ -1,0 +1,87 @@
+#include "sound/synth/BeatSoundBank.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "common/ProgramFolders.h"
+#include "sound/synth/FileBytes.h"
+#include "sound/synth/LittleEndian.h"
+
+namespace swarodi {
+
+namespace {
+constexpr size_t kMaxFileBytes = 16u << 20;
+constexpr int32_t kFadeInSamples = 4;
+constexpr int32_t kFadeOutSamples = 64;
+}  // namespace
+
+void BeatSoundBank::forget() {
+  fileName_.clear();
+  haveFile_ = false;
+  file_.clear();
+  buffer_ = nullptr;
+  cuts_ = {};
+}
+
+void BeatSoundBank::refresh(const char* fileName, const int32_t* offsets, const int32_t* lengths, uint8_t* buffer,
+                            int32_t capacityBytes) {
+  const std::string name = fileName == nullptr ? std::string() : std::string(fileName);
+  bool changed = false;
+  if (!haveFile_ || name != fileName_) {
+    fileName_ = name;
+    haveFile_ = true;
+    auto bytes = name.empty() ? std::nullopt : readFileBytes(dataFile(name), kMaxFileBytes);
+    file_ = bytes ? std::move(*bytes) : std::vector<uint8_t>{};
+    changed = true;
+  }
+  const int32_t capacity = buffer == nullptr ? 0 : std::max(0, capacityBytes / 2);
+  if (buffer != buffer_ || capacity != capacitySamples_) changed = true;
+  std::array<int32_t, 4> newOffsets{};
+  std::array<int32_t, 4> newLengths{};
+  for (int code = 1; code <= 3; ++code) {
+    newOffsets[code] = offsets == nullptr ? 0 : offsets[code];
+    newLengths[code] = lengths == nullptr ? 0 : lengths[code];
+  }
+  if (newOffsets != offsets_ || newLengths != lengths_) changed = true;
+  if (!changed) return;
+  buffer_ = buffer;
+  capacitySamples_ = capacity;
+  offsets_ = newOffsets;
+  lengths_ = newLengths;
+  cut(newOffsets.data(), newLengths.data());
+}
+
+void BeatSoundBank::cut(const int32_t* offsets, const int32_t* lengths) {
+  cuts_ = {};
+  int32_t used = 0;
+  const int64_t fileBytes = static_cast<int64_t>(file_.size());
+  for (int code = 1; code <= 3; ++code) {
+    const int32_t length = std::clamp(lengths[code], 0, capacitySamples_ - used);
+    if (length == 0) continue;
+    const int64_t start = offsets[code] < 0 ? fileBytes + offsets[code] : offsets[code];
+    const int32_t fadeOut = std::min(kFadeOutSamples, length / 4 + 1);
+    for (int32_t i = 0; i < length; ++i) {
+      const int64_t at = start + 2 * static_cast<int64_t>(i);
+      float value = (at >= 0 && at + 1 < fileBytes) ? le::i16(file_.data() + at) : 0.0f;
+      if (i < kFadeInSamples) value *= (i + 1.0f) / (kFadeInSamples + 1.0f);
+      if (i >= length - fadeOut) {
+        const float x = static_cast<float>(length - i) / static_cast<float>(fadeOut + 1);
+        value *= 0.5f - 0.5f * std::cos(static_cast<float>(std::numbers::pi) * x);
+      }
+      const int16_t stored = static_cast<int16_t>(std::lrint(value));
+      std::memcpy(buffer_ + 2 * static_cast<size_t>(used + i), &stored, 2);
+    }
+    cuts_[code] = {used, length};
+    used += length;
+  }
+}
+
+float BeatSoundBank::sample(int code, int32_t i) const {
+  int16_t value;
+  std::memcpy(&value, buffer_ + 2 * static_cast<size_t>(cuts_[code].start + i), 2);
+  return value;
+}
+
+}  // namespace swarodi

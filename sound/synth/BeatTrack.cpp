@@ -1,0 +1,57 @@
+#include "sound/synth/BeatTrack.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sound/PlaySettings.h"
+
+namespace swarodi {
+
+namespace {
+constexpr float kGainPerVolume = 0.05f;
+}
+
+void BeatTrack::reset() {
+  sinceRestart_ = 0;
+  nextCode_ = 0;
+  carried_.clear();
+}
+
+void BeatTrack::play(float* mix, int32_t count, Sounding sounding, int32_t at, const BeatSoundBank& sounds) {
+  const int32_t length = sounds.length(sounding.code);
+  const int32_t run = std::min(length - sounding.played, count - at);
+  for (int32_t i = 0; i < run; ++i) mix[at + i] += sounding.gain * sounds.sample(sounding.code, sounding.played + i);
+  sounding.played += run;
+  if (sounding.played < length) carriedNext_.push_back(sounding);
+}
+
+void BeatTrack::mixInto(float* mix, int32_t count, bool restart, int32_t beatCount, float samplesPerAksharam,
+                        const int32_t* pattern, const int32_t* volumes, const BeatSoundBank& sounds) {
+  if (restart) {
+    sinceRestart_ = 0;
+    nextCode_ = 0;
+  }
+  carriedNext_.clear();
+  for (const Sounding& sounding : carried_) play(mix, count, sounding, 0, sounds);
+  const double step = samplesPerAksharam;
+  if (std::isfinite(step) && step >= kMinSamplesPerAksharam) {
+    const int64_t codes = (pattern == nullptr) ? 0 : std::clamp<int64_t>(beatCount, 0, kBeatPatternCapacity);
+    const int64_t blockEnd = sinceRestart_ + count;
+    while (true) {
+      const auto at = static_cast<int64_t>(std::ceil(static_cast<double>(nextCode_) * step));
+      if (at >= blockEnd) break;
+      if (codes > 0 && at >= sinceRestart_) {
+        const int code = pattern[nextCode_ % codes];
+        if (code >= 1 && code <= 3 && volumes != nullptr) {
+          const float gain = kGainPerVolume * static_cast<float>(std::clamp(volumes[code], 0, 12));
+          if (gain > 0.0f) play(mix, count, {code, 0, gain}, static_cast<int32_t>(at - sinceRestart_), sounds);
+        }
+      }
+      ++nextCode_;
+    }
+  }
+  carried_.swap(carriedNext_);
+  sinceRestart_ += count;
+}
+
+}  // namespace swarodi

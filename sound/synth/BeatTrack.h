@@ -1,0 +1,35 @@
+#pragma once
+// The automatic thaalam: one code of the beat pattern every samplesPerAksharam samples from the
+// last restart (1 beat, 2 count or wave, 3 silent step), each sounding its cut of the beat sound
+// file at its volume. The cycle position carries across blocks; a restart begins the cycle at the
+// block's first sample. With beatCount 0 no code sounds, but the cycle keeps time.
+#include <cstdint>
+#include <vector>
+
+#include "sound/synth/BeatSoundBank.h"
+
+namespace swarodi {
+
+class BeatTrack {
+ public:
+  static constexpr float kMinSamplesPerAksharam = 32.0f;  // below this no beats sound
+
+  void reset();
+  void mixInto(float* mix, int32_t count, bool restart, int32_t beatCount, float samplesPerAksharam,
+               const int32_t* pattern, const int32_t* volumes, const BeatSoundBank& sounds);
+
+ private:
+  struct Sounding {
+    int code;
+    int32_t played;
+    float gain;
+  };
+  void play(float* mix, int32_t count, Sounding sounding, int32_t at, const BeatSoundBank& sounds);
+
+  int64_t sinceRestart_ = 0;
+  int64_t nextCode_ = 0;  // index of the next code from the restart
+  std::vector<Sounding> carried_;
+  std::vector<Sounding> carriedNext_;
+};
+
+}  // namespace swarodi

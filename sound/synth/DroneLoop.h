@@ -1,0 +1,36 @@
+#pragma once
+// The sruthi drone: a recorded cycle looped for as long as the piece lasts. Loading folds the
+// file into the caller's sruthi buffer as a seamless loop: the loop's head is cross-faded with
+// the samples that follow its end, so the join has no click whatever the file's length (a drone
+// made as an exact cycle plus that overlap loops unchanged). A piece starts with a short fade-in.
+#include <cstdint>
+#include <span>
+
+namespace swarodi {
+
+class DroneLoop {
+ public:
+  static constexpr int32_t kCrossfadeSamples = 1024;
+
+  // Fills buffer (capacity samples) from the file's samples; an empty or too short source
+  // gives a silent drone. Restarts the loop.
+  void load(std::span<const int16_t> source, int16_t* buffer, int32_t capacity);
+  // From the loop's start, fading in so that the piece does not begin with a step.
+  void restart() {
+    position_ = 0;
+    faded_ = 0;
+  }
+  int32_t loopLength() const { return length_; }
+
+  // Adds level 0..20 of the drone to mix; the position moves on at level 0 too.
+  void mixInto(float* mix, int32_t count, const int16_t* buffer, int32_t level);
+
+ private:
+  static constexpr int32_t kFadeInSamples = 551;  // 50 ms
+
+  int32_t length_ = 0;
+  int32_t position_ = 0;
+  int32_t faded_ = 0;  // samples of the fade-in played
+};
+
+}  // namespace swarodi

@@ -1,0 +1,26 @@
+#pragma once
+// Keeps the mix inside 16 bits without hard clipping: a gain that falls within about a
+// millisecond when the peak passes the threshold and recovers slowly, followed by a soft knee
+// for what the gain has not yet caught. Below the threshold the samples pass unchanged.
+#include <cstdint>
+
+namespace swarodi {
+
+class OutputLimiter {
+ public:
+  explicit OutputLimiter(int32_t sampleRate = 11025);
+  void reset();
+  void process(const float* mix, int16_t* out, int32_t count);
+
+ private:
+  float softKnee(float value) const;
+
+  float threshold_;
+  float attack_;
+  float release_;
+  float peakRelease_;
+  float peak_ = 0.0f;
+  float gain_ = 1.0f;
+};
+
+}  // namespace swarodi

@@ -1,0 +1,101 @@
+#include "sound/synth/PluckedStringVoice.h"
+
+#include <cmath>
+
+namespace swarodi {
+
+namespace {
+float decayPerSample(float seconds, int32_t sampleRate) {
+  return seconds <= 0.0f ? 0.0f : std::exp(-1.0f / (seconds * static_cast<float>(sampleRate)));
+}
+}  // namespace
+
+void PluckedStringVoice::beginPhrase(bool) {
+  const BandTimbre& t = *timbre_;
+  body_ = bright_ = gate_ = pick_ = 0.0f;
+  lastNoise_ = 0.0f;
+  released_ = false;
+  bodyDecay_ = decayPerSample(t[plucked::kBodyDecaySec], sampleRate_);
+  brightDecay_ = decayPerSample(t[plucked::kBrightDecaySec], sampleRate_);
+  brightMix_ = t[plucked::kBrightMix] * toneDigitBrightness(toneDigit_);
+  pickDecay_ = decayPerSample(t[plucked::kPickNoiseMs] * 0.001f, sampleRate_);
+  pickAmount_ = t[plucked::kPickNoise];
+}
+
+void PluckedStringVoice::onset(bool) {
+  const float attackMs = timbre_->parameters[plucked::kAttackMs];
+  attackLeft_ = static_cast<int32_t>(attackMs * 0.001f * sampleRate_) + 1;
+  attackCoefficient_ = approachCoefficient(attackMs / 3.0f);
+  gateTarget_ = 1.0f;
+  gateCoefficient_ = attackCoefficient_;
+  pick_ = 1.0f;
+}
+
+void PluckedStringVoice::dip() {
+  gateTarget_ = timbre_->parameters[plucked::kPreDipLevel];
+  gateCoefficient_ = approachCoefficient(dipMs() / 3.0f);
+}
+
+void PluckedStringVoice::release() {
+  released_ = true;
+  gateTarget_ = 0.0f;
+  gateCoefficient_ = approachCoefficient(timbre_->parameters[plucked::kDampMs] / 3.0f);
+}
+
+float PluckedStringVoice::dipMs() const {
+  return timbre_->parameters[plucked::kPreDipMs];
+}
+
+bool PluckedStringVoice::diedAway() const {
+  return released_ && gate_ < 1e-4f;
+}
+
+void PluckedStringVoice::renderChunk(float* out, int32_t count, const Chunk& chunk) {
+  // Locals, so the loop keeps its state in registers rather than reloading it around each store.
+  int64_t increment = chunk.increment;
+  uint32_t phase = phase_;
+  float body = body_;
+  float bright = bright_;
+  float gate = gate_;
+  float pick = pick_;
+  float lastNoise = lastNoise_;
+  int32_t attackLeft = attackLeft_;
+  NoiseSource noise = noise_;
+  const float attack = attackCoefficient_, bodyDecay = bodyDecay_, brightDecay = brightDecay_;
+  const float gateTarget = gateTarget_, gateCoefficient = gateCoefficient_, brightMix = brightMix_;
+  const float pickDecay = pickDecay_, pickAmount = pickAmount_, gain = gain_;
+  for (int32_t i = 0; i < count; ++i) {
+    phase += static_cast<uint32_t>(increment);
+    increment += chunk.incrementStep;
+    const float a = MipWavetable::read(chunk.tableA, phase);
+    const float b = MipWavetable::read(chunk.tableB, phase);
+    if (attackLeft > 0) {
+      body += (1.0f - body) * attack;
+      bright += (1.0f - bright) * attack;
+      --attackLeft;
+    } else {
+      body *= bodyDecay;
+      bright *= brightDecay;
+    }
+    gate += (gateTarget - gate) * gateCoefficient;
+    float sample = body * a + brightMix * bright * b;
+    if (pick > 1e-4f) {
+      // Half-band smoothed noise: the plectrum's scrape without a hiss at the top.
+      const float white = noise.next();
+      sample += pickAmount * pick * (white + lastNoise);
+      lastNoise = white;
+      pick *= pickDecay;
+    }
+    out[i] += gain * gate * sample;
+  }
+  body_ = body;
+  bright_ = bright;
+  gate_ = gate;
+  pick_ = pick;
+  lastNoise_ = lastNoise;
+  attackLeft_ = attackLeft;
+  noise_ = noise;
+  phase_ = phase;
+}
+
+}  // namespace swarodi

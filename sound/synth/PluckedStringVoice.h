@@ -1,0 +1,40 @@
+#pragma once
+// A plucked string (the veenas, and the plucked voice of instrument code 2). Two partial groups
+// share one phase: the body (table A) rings with the long decay, the bright group (table B) is
+// the pluck's edge and dies quickly. Each onset re-plucks the string: the plectrum first damps
+// it for a few milliseconds, then the partials and a short pick noise rise again, so repeated
+// notes are heard. The pitch follows the glides while the string rings, and the phrase end
+// damps it. Parameters (ToneTable.h, plucked::) come per tone band from the tone table.
+#include "sound/synth/InstrumentVoice.h"
+
+namespace swarodi {
+
+class PluckedStringVoice : public InstrumentVoice {
+ protected:
+  void beginPhrase(bool legato) override;
+  void onset(bool phraseStart) override;
+  void dip() override;
+  void release() override;
+  void renderChunk(float* out, int32_t count, const Chunk& chunk) override;
+  bool diedAway() const override;
+  float dipMs() const override;
+
+ private:
+  float body_ = 0.0f;
+  float bright_ = 0.0f;
+  float bodyDecay_ = 1.0f;
+  float brightDecay_ = 1.0f;
+  float brightMix_ = 0.0f;
+  float attackCoefficient_ = 1.0f;
+  int32_t attackLeft_ = 0;
+  float gate_ = 0.0f;
+  float gateTarget_ = 0.0f;
+  float gateCoefficient_ = 1.0f;
+  float pick_ = 0.0f;
+  float pickDecay_ = 0.0f;
+  float pickAmount_ = 0.0f;
+  float lastNoise_ = 0.0f;
+  bool released_ = false;
+};
+
+}  // namespace swarodi

@@ -1,0 +1,23 @@
+#pragma once
+// Reads the sample data of the drone and beat wave files: RIFF WAVE with 16-bit PCM, mono or
+// stereo (stereo is mixed to mono). Chunks are walked, so extra chunks are skipped; a data chunk
+// that claims more bytes than the file holds is read as far as the file goes.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace swarodi {
+
+struct WavSamples {
+  int32_t sampleRate = 0;
+  std::vector<int16_t> samples;
+};
+
+// Nothing when the bytes are not such a file.
+std::optional<WavSamples> parseWav(std::span<const uint8_t> bytes);
+
+// The 44-byte header of a 16-bit mono file at 11025 samples per second with dataBytes of samples.
+std::vector<uint8_t> wavHeader(uint32_t dataBytes);
+
+}  // namespace swarodi

@@ -1,0 +1,27 @@
+#pragma once
+// The recipes of the program's sound data, written at build time by make-sounds. Every recipe is
+// plain arithmetic on fixed numbers and a seeded noise source, so a build writes the same bytes.
+#include <cstdint>
+#include <vector>
+
+#include "sound/synth/ToneTable.h"
+
+namespace swarodi::sounds {
+
+constexpr int32_t kSampleRate = 11025;
+constexpr int32_t kDroneCycleSamples = 45000;  // the whole sruthi buffer: Pa, Sa, Sa, low Sa
+
+// The tone tables by file: "vnm16f.tbn" (two veenas), "flm16.tbn", "flhhm5.tbn", "tlpa2.tbn".
+ToneTableData veenaTable();
+ToneTableData flute1Table();
+ToneTableData flute2Table();
+ToneTableData harpTable();
+
+// One drone cycle on the sruthi whose Sa is saHz (the middle string), followed by the first
+// samples again so that the loop can be cross-faded onto itself.
+std::vector<int16_t> droneSamples(double saHz, int32_t overlapSamples);
+
+// One pitched beat stroke on saHz, lengthSamples long.
+std::vector<int16_t> beatStroke(double saHz, int32_t lengthSamples);
+
+}  // namespace swarodi::sounds

@@ -1,0 +1,104 @@
+// swarodi-cli render, run as a user would run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "SynthTestSupport.h"
+#include "sound/synth/WavReader.h"
+
+namespace swarodi::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RenderCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("swarodi-render-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // Runs the command on text; returns the exit code and fills output with standard output.
+  int render(const std::string& text, const std::string& options, const std::string& wav = "out.wav") {
+    std::ofstream(folder / "piece.txt") << text;
+    const std::string command = "cd '" + folder.string() + "' && XDG_CACHE_HOME='" + folder.string() + "' '" +
+                                SWARODI_CLI_PATH + "' render piece.txt -o " + wav + " " + options + " 2>stderr.txt";
+    FILE* pipe = popen(command.c_str(), "r");
+    output.clear();
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::vector<int16_t> samples(const std::string& wav = "out.wav") {
+    std::ifstream in(folder / wav, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto parsed = parseWav(bytes);
+    return parsed ? parsed->samples : std::vector<int16_t>{};
+  }
+  std::string errors() {
+    std::ifstream in(folder / "stderr.txt");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path folder;
+  std::string output;
+};
+
+TEST_F(RenderCommandTest, WritesTheWavAndReportsIt) {
+  ASSERT_EQ(render("sa ri ga ma | pa da ni Sa", ""), 0) << errors();
+  const auto size = fs::file_size(folder / "out.wav");
+  EXPECT_EQ(output, "{\"result\":" + std::to_string(size - 44) + ",\"bytes\":" + std::to_string(size) +
+                        ",\"seconds\":" + "2.56}\n");
+  EXPECT_EQ(samples().size(), (size - 44) / 2);
+}
+
+TEST_F(RenderCommandTest, RefusesWhatSaveWavRefuses) {
+  struct Case {
+    std::string text;
+    std::string options;
+    int exitCode;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"sa ri {V} ga ma", "", 1, "Instrument Change symbols"},
+      {"[only a comment]", "", 1, "No notation for saving as wav"},
+      {"sa ri", "--echo maybe", 2, "--echo must be on|off"},
+      {"sa ri", "--laghu 6", 2, "--laghu must be 3, 4, 5, 7 or 9"},
+      {"sa ri", "--echo-strengths 1,2,3", 2, "five per cent values"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(folder / "out.wav");
+    EXPECT_EQ(render(c.text, c.options), c.exitCode) << c.text << " " << c.options;
+    EXPECT_NE(errors().find(c.message), std::string::npos) << errors();
+    EXPECT_FALSE(fs::exists(folder / "out.wav"));
+  }
+}
+
+TEST_F(RenderCommandTest, ThaalamModesAndTheFineAdjustmentAreHeard) {
+  const std::string text = "saaa saaa , ri";
+  ASSERT_EQ(render(text, "--sruthi-volume 0", "manual.wav"), 0);
+  ASSERT_EQ(render(text, "--sruthi-volume 0 --thaalam none", "none.wav"), 0);
+  ASSERT_EQ(render(text, "--sruthi-volume 0 --thaalam auto --beat-volume 12", "auto.wav"), 0);
+  EXPECT_EQ(samples("manual.wav"), samples("none.wav"));
+  EXPECT_NE(samples("manual.wav"), samples("auto.wav"));
+
+  ASSERT_EQ(render(text, "--sruthi-volume 5 --echo off --temp-sruthi 60", "up.wav"), 0) << errors();
+  EXPECT_TRUE(fs::exists(folder / "swarodi" / "srtemp.wav"));
+  ASSERT_EQ(render(text, "--sruthi-volume 5 --echo off", "plain.wav"), 0);
+  const auto up = samples("up.wav");
+  const auto plain = samples("plain.wav");
+  const std::span<const int16_t> steadyUp(up.data() + 3000, 1323);
+  const std::span<const int16_t> steadyPlain(plain.data() + 3000, 1323);
+  const double plainHz = measuredPitchHz(steadyPlain, 1318.6);
+  EXPECT_NEAR(centsBetween(measuredPitchHz(steadyUp, plainHz * 1.035), plainHz), 60.0, 1.0);
+}
+
+}  // namespace
+}  // namespace swarodi::test

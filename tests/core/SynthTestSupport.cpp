@@ -1,0 +1,150 @@
+#include "SynthTestSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+#include "notation/BlockTable.h"
+
+namespace swarodi::test {
+
+BlockBuilder& BlockBuilder::notes(const std::vector<Note>& phrase, int32_t toneWord) {
+  words_.push_back(word::kRest + static_cast<int32_t>(phrase.size()));
+  words_.push_back(toneWord);
+  for (size_t k = 0; k < phrase.size(); ++k) {
+    words_.push_back(phrase[k].pitchTenthsHz);
+    words_.push_back(phrase[k].steadyUnits);
+    if (k + 1 < phrase.size()) words_.push_back(phrase[k].glideUnits);
+  }
+  return *this;
+}
+
+BlockBuilder& BlockBuilder::rest(int32_t units) {
+  words_.push_back(word::kRest);
+  words_.push_back(units);
+  return *this;
+}
+
+std::vector<int32_t> BlockBuilder::words() const {
+  std::vector<int32_t> all = words_;
+  all.insert(all.end(), {word::kBlockEnd, word::kTableEnd, word::kTableEnd});
+  return all;
+}
+
+SynthRig::SynthRig() {
+  settings.echoCount = 0;
+  settings.beatCount = 0;
+}
+
+int32_t SynthRig::load(int32_t code, const std::string& sruthiFile) {
+  instrumentCode = code;
+  return synth.loadtonetab16(instrumentEntry(code).toneTableFile, sruthiFile.c_str(), sruthiBuffer.data(), code, 0);
+}
+
+int32_t SynthRig::render(std::span<const int32_t> words, std::vector<int16_t>& into, int32_t capacityBytes) {
+  const PlaySettings& s = settings;
+  const int32_t n = synth.synblock16(words, output.data(), capacityBytes, sruthiBuffer.data(), beatBuffer.data(),
+                                     s.sampleRate, instrumentCode, sruthiLevel, s.echoCount, s.echoDelays.data(),
+                                     s.echoStrengths.data(), s.beatCount, s.samplesPerAksharam, s.beatPattern.data(),
+                                     s.beatSoundFile.c_str(), s.beatSoundOffsets.data(), s.beatSoundLengths.data(),
+                                     s.beatVolumes.data(), s.synthOption, restartFlag, 0);
+  if (n > 0) into.insert(into.end(), output.begin(), output.begin() + n);
+  return n;
+}
+
+std::vector<int16_t> SynthRig::render(std::span<const int32_t> words) {
+  std::vector<int16_t> samples;
+  render(words, samples);
+  return samples;
+}
+
+namespace {
+double harmonicPower(std::span<const double> windowed, double hz, int32_t sampleRate) {
+  double power = 0.0;
+  for (int h = 1; h <= 3; ++h) {
+    const double step = 2.0 * std::numbers::pi * h * hz / sampleRate;
+    if (h * hz >= sampleRate / 2.0) break;
+    std::complex<double> sum = 0.0;
+    const std::complex<double> rotation = std::polar(1.0, -step);
+    std::complex<double> phasor = 1.0;
+    for (const double x : windowed) {
+      sum += x * phasor;
+      phasor *= rotation;
+    }
+    power += std::norm(sum);
+  }
+  return power;
+}
+}  // namespace
+
+double measuredPitchHz(std::span<const int16_t> samples, double expectedHz, int32_t sampleRate) {
+  std::vector<double> windowed(samples.size());
+  const double n = static_cast<double>(samples.size());
+  for (size_t i = 0; i < samples.size(); ++i)
+    windowed[i] = samples[i] * (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * (i + 0.5) / n));
+  double bestHz = expectedHz;
+  double best = -1.0;
+  for (double cents = -85.0; cents <= 85.0; cents += 1.0) {
+    const double hz = expectedHz * std::pow(2.0, cents / 1200.0);
+    const double power = harmonicPower(windowed, hz, sampleRate);
+    if (power > best) {
+      best = power;
+      bestHz = hz;
+    }
+  }
+  // Golden-section refinement around the best grid point.
+  double low = bestHz * std::pow(2.0, -1.0 / 1200.0);
+  double high = bestHz * std::pow(2.0, 1.0 / 1200.0);
+  const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
+  for (int i = 0; i < 40; ++i) {
+    const double a = high - ratio * (high - low);
+    const double b = low + ratio * (high - low);
+    if (harmonicPower(windowed, a, sampleRate) > harmonicPower(windowed, b, sampleRate))
+      high = b;
+    else
+      low = a;
+  }
+  return (low + high) / 2.0;
+}
+
+double centsBetween(double hz, double referenceHz) {
+  return 1200.0 * std::log2(hz / referenceHz);
+}
+
+std::vector<double> frameLevelsDb(std::span<const int16_t> samples, int frameSamples, int hopSamples) {
+  std::vector<double> levels;
+  for (size_t at = 0; at + frameSamples <= samples.size(); at += hopSamples) {
+    double sum = 0.0;
+    for (int i = 0; i < frameSamples; ++i) sum += static_cast<double>(samples[at + i]) * samples[at + i];
+    levels.push_back(10.0 * std::log10(sum / frameSamples / (32768.0 * 32768.0) + 1e-12));
+  }
+  return levels;
+}
+
+int32_t unitsToSamples(int64_t units) {
+  return static_cast<int32_t>(units * kSampleRate / 1600);
+}
+
+}  // namespace swarodi::test
+
+namespace swarodi::test {
+std::vector<double> harmonicLevelsDb(std::span<const int16_t> samples, double f0, int count) {
+  std::vector<double> windowed(samples.size());
+  const double n = static_cast<double>(samples.size());
+  for (size_t i = 0; i < samples.size(); ++i)
+    windowed[i] = samples[i] * (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * (i + 0.5) / n));
+  std::vector<double> levels;
+  for (int h = 1; h <= count; ++h) {
+    std::complex<double> sum = 0.0;
+    const std::complex<double> rotation = std::polar(1.0, -2.0 * std::numbers::pi * h * f0 / kSampleRate);
+    std::complex<double> phasor = 1.0;
+    for (const double x : windowed) {
+      sum += x * phasor;
+      phasor *= rotation;
+    }
+    levels.push_back(20.0 * std::log10(std::abs(sum) / n + 1e-9));
+  }
+  return levels;
+}
+}  // namespace swarodi::test

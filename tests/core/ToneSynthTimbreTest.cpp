@@ -1,0 +1,52 @@
+// The choices a user hears between: the members of a family, the tone bands and the tone digit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "SynthTestSupport.h"
+
+namespace swarodi::test {
+namespace {
+
+std::vector<int16_t> note(int32_t instrument, int32_t pitch, int32_t toneWord) {
+  SynthRig rig;
+  if (rig.load(instrument) != 0) return {};
+  return rig.render(BlockBuilder().notes({{pitch, 1600}}, toneWord).words());
+}
+
+// The largest difference between two harmonic profiles, each relative to its own fundamental.
+double profileDistanceDb(std::span<const int16_t> a, std::span<const int16_t> b, double f0) {
+  const auto la = harmonicLevelsDb(a.subspan(1500, 2205), f0, 6);
+  const auto lb = harmonicLevelsDb(b.subspan(1500, 2205), f0, 6);
+  double worst = 0.0;
+  for (size_t h = 1; h < la.size(); ++h) worst = std::max(worst, std::fabs((la[h] - la[0]) - (lb[h] - lb[0])));
+  return worst;
+}
+
+double rmsDb(std::span<const int16_t> samples) {
+  const auto levels = frameLevelsDb(samples, static_cast<int>(samples.size()), static_cast<int>(samples.size()));
+  return levels.front();
+}
+
+TEST(Timbre, FamilyMembersAndToneBandsSoundDifferent) {
+  EXPECT_GT(profileDistanceDb(note(0, 2616, 2), note(1, 2616, 2), 261.6), 6.0) << "Veena 1 against Veena 2";
+  EXPECT_GT(profileDistanceDb(note(3, 10466, 1), note(4, 10466, 1), 1046.6), 6.0) << "Flute 1 against Flute 2";
+  EXPECT_GT(profileDistanceDb(note(0, 2616, 0), note(0, 2616, 4), 261.6), 3.0) << "veena bands 0 and 4";
+  EXPECT_GT(profileDistanceDb(note(3, 10466, 0), note(3, 10466, 4), 1046.6), 3.0) << "flute bands 0 and 4";
+}
+
+TEST(Timbre, TheToneDigitGoesFromSoftToLoud) {
+  for (const int32_t instrument : {0, 1, 3, 4}) {
+    const int32_t pitch = instrument >= 3 ? 10466 : 2616;
+    const double soft = rmsDb(note(instrument, pitch, 101));
+    const double plain = rmsDb(note(instrument, pitch, 1));
+    const double loud = rmsDb(note(instrument, pitch, 901));
+    EXPECT_GT(plain - soft, 5.0) << "instrument " << instrument;
+    EXPECT_GT(loud - plain, 4.0) << "instrument " << instrument;  // the limiter may hold the loudest peaks
+    EXPECT_NEAR(rmsDb(note(instrument, pitch, 501)), plain, 0.01) << "no digit plays as 5";
+  }
+}
+
+}  // namespace
+}  // namespace swarodi::test

@@ -1,0 +1,207 @@
+// Save Wav's renderer: the file it writes, its messages, and what it leaves in the settings.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "SynthTestSupport.h"
+#include "sound/WavExport.h"
+#include "sound/synth/BlockReader.h"
+#include "sound/synth/LittleEndian.h"
+
+namespace swarodi::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> fileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Blocks as the compile leaves them, with their starts and the end words.
+struct Table {
+  BlockTable table;
+  void add(const std::vector<int32_t>& blockWords) {
+    const int16_t at = table.blockTableFill;
+    if (table.blockTableFill > 0) table.blockStart[++table.lastBlockIndex] = at;
+    std::copy(blockWords.begin(), blockWords.end(), table.words.begin() + at);
+    table.blockTableFill = static_cast<int16_t>(at + blockWords.size());
+    table.words[table.blockTableFill] = word::kBlockEnd;
+    ++table.blockTableFill;
+  }
+  void end() {
+    table.words[table.blockTableFill] = word::kTableEnd;
+    table.words[table.blockTableFill + 1] = word::kTableEnd;
+    table.blockStart[table.lastBlockIndex + 1] = table.blockTableFill;
+  }
+};
+
+class WavExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path = (fs::temp_directory_path() / ("swarodi-export-" + std::to_string(::getpid()) + ".wav")).string();
+    fs::remove(path);
+    settings.sruthiIndex = 2;
+    settings.echoCount = 4;
+    tables.add({151, 0, 5233, 800});
+    tables.add({146, 150, 400, 152, 1, 5873, 300, 80, 6593, 300});
+    tables.add({146, 151, 0, 5233, 600});
+    tables.end();
+  }
+  void TearDown() override { fs::remove(path); }
+
+  int32_t run(int32_t instrument = 3, int32_t level = 10, BufsaveFunction append = bufsave) {
+    WavExport job{settings, prompts, synth, render.data(), sruthi.data(), beat.data(), path, append};
+    return exportWav(job, tables.table, tables.table.lastBlockIndex, instrument, level, sruthiFile);
+  }
+
+  std::string path;
+  PlaySettings settings;
+  RecordingPrompts prompts;
+  ToneSynth synth;
+  Table tables;
+  std::string sruthiFile;
+  std::vector<int16_t> render = std::vector<int16_t>(kRenderCapacityBytes / 2);
+  std::vector<int16_t> sruthi = std::vector<int16_t>(kSruthiBufferBytes / 2);
+  std::vector<uint8_t> beat = std::vector<uint8_t>(kBeatBufferBytes);
+};
+
+TEST_F(WavExportTest, WritesEveryBlockBehindACompletedHeader) {
+  const int32_t result = run();
+  const auto bytes = fileBytes(path);
+  ASSERT_EQ(bytes.size(), 44u + static_cast<size_t>(2 * unitsToSamples(800 + 400 + 680 + 600)));
+  EXPECT_EQ(result, static_cast<int32_t>(bytes.size() - 44));
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(sruthiFile, "sr2e.wav");
+  const std::vector<uint8_t> header(bytes.begin(), bytes.begin() + 44);
+  auto expected = std::vector<uint8_t>{'R', 'I', 'F', 'F'};
+  le::put32(expected, static_cast<uint32_t>(bytes.size() - 8));
+  expected.insert(expected.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0});
+  le::put32(expected, 11025);
+  le::put32(expected, 22050);
+  expected.insert(expected.end(), {2, 0, 16, 0, 'd', 'a', 't', 'a'});
+  le::put32(expected, static_cast<uint32_t>(bytes.size() - 44));
+  EXPECT_EQ(header, expected);
+
+  // The same export again gives the same file.
+  EXPECT_EQ(run(), result);
+  EXPECT_EQ(fileBytes(path), bytes);
+}
+
+// Auto thaalam: the first "$" switches the beats off, the next on again with a restart; the
+// export must not leave them off for the next Play.
+TEST_F(WavExportTest, FollowsTheThaalamModes) {
+  settings.beatCycleLength = 8;
+  settings.samplesPerAksharam = 2000.0f;
+  struct Case {
+    int16_t mode;
+    int16_t beatCountBefore;
+    int16_t beatCountAfter;
+    int16_t cycleAfter;
+  };
+  for (const Case& c : {Case{2, 0, 8, 8}, Case{0, 8, 0, 8}, Case{1, 0, 0, 8}}) {
+    settings.thaalamMode = c.mode;
+    settings.beatCount = c.beatCountBefore;
+    settings.beatCycleLength = 8;
+    run();
+    EXPECT_EQ(settings.beatCount, c.beatCountAfter) << "mode " << c.mode;
+    EXPECT_EQ(settings.beatCycleLength, c.cycleAfter) << "mode " << c.mode;
+  }
+
+  // Beats sound in block 0, are off in block 1 and sound again from the start of block 2.
+  settings.thaalamMode = 2;
+  sruthiFile = "vnm1k.tbn";
+  run(3, 0);
+  const auto bytes = fileBytes(path);
+  const auto sampleAt = [&](int32_t i) { return le::i16(bytes.data() + 44 + 2 * i); };
+  SynthRig silentRig;
+  ASSERT_EQ(silentRig.load(3), 0);
+  silentRig.settings.echoCount = 4;
+  std::vector<int16_t> music;
+  for (const auto& block : {BlockBuilder().notes({{5233, 800}}).words(),
+                            BlockBuilder().rest(400).notes({{5873, 300, 80}, {6593, 300}}, 1).words(),
+                            BlockBuilder().notes({{5233, 600}}).words()})
+    silentRig.render(block, music);
+  const int32_t block2 = unitsToSamples(800 + 400 + 680);
+  auto differs = [&](int32_t from, int32_t to) {
+    int worst = 0;
+    for (int32_t i = from; i < to; ++i) worst = std::max(worst, std::abs(sampleAt(i) - music[i]));
+    return worst;
+  };
+  EXPECT_GT(differs(0, 400), 1000);                    // a beat at the start
+  EXPECT_LE(differs(unitsToSamples(900), block2), 2);  // beats off
+  EXPECT_GT(differs(block2, block2 + 400), 1000);      // restarted with the block
+}
+
+TEST_F(WavExportTest, ChecksBeforeTouchingTheFile) {
+  EXPECT_EQ(run(5), 0);
+  EXPECT_EQ(prompts.shown.back(), (ShownMessage{"Invalid Instrument Number 5", "SWARODI - Sav Wav"}));
+  EXPECT_FALSE(fs::exists(path));
+
+  sruthiFile = "no-such-drone.wav";
+  run();
+  EXPECT_EQ(prompts.shown.back(), (ShownMessage{"Unable to open no-such-drone.wav: wav file will not have sruthi sound",
+                                                "SWARODI - Sav Wav"}));
+  EXPECT_EQ(sruthiFile, "vnm1k.tbn");
+  EXPECT_GT(fs::file_size(path), 44u);
+}
+
+TEST_F(WavExportTest, ABlockThatFailsToRenderStopsWithTheBlocksSoFar) {
+  tables.table.words[tables.table.blockStart[1] + 1] = 146;  // a mark inside block 1
+  const int32_t result = run();
+  EXPECT_EQ(result, block_error::kBadWord);
+  EXPECT_EQ(prompts.shown.back(), (ShownMessage{"Error(2) in writing wav file -4", "SWARODI - Save Wav"}));
+  const auto bytes = fileBytes(path);
+  EXPECT_EQ(bytes.size(), 44u + 2 * unitsToSamples(800));
+  EXPECT_EQ(le::u32(bytes.data() + 4), 0u);
+  EXPECT_EQ(le::u32(bytes.data() + 40), 0u);
+}
+
+// An appender whose disk fills after a budget of bytes: it writes what fits, then fails.
+size_t gDiskBudget = 0;
+int32_t fillingDisk(const void* bytes, const char* name, int32_t count, const char* mode) {
+  const auto fits = static_cast<int32_t>(std::min<size_t>(gDiskBudget, static_cast<size_t>(count)));
+  gDiskBudget -= static_cast<size_t>(fits);
+  bufsave(bytes, name, fits, mode);
+  return fits == count ? count : -ENOSPC;
+}
+int32_t deniedFile(const void*, const char*, int32_t, const char*) {
+  return -EACCES;
+}
+int32_t brokenDisk(const void*, const char*, int32_t, const char*) {
+  return -EIO;
+}
+
+TEST_F(WavExportTest, FileErrorsShowTheirMessages) {
+  gDiskBudget = 2 * static_cast<size_t>(unitsToSamples(800)) + 1001;
+  const int32_t result = run(3, 10, fillingDisk);
+  EXPECT_EQ(prompts.shown.back(),
+            (ShownMessage{"Disk full: part of wav will be written and may be corrupted", "SWARODI - Sav Wav"}));
+  EXPECT_EQ(result, 2 * unitsToSamples(800));
+  const auto bytes = fileBytes(path);
+  ASSERT_EQ(bytes.size(), 44u + 2 * unitsToSamples(800) + 1001);
+  EXPECT_EQ(le::u32(bytes.data() + 4), bytes.size() - 8);
+  EXPECT_EQ(le::u32(bytes.data() + 40), bytes.size() - 44);
+
+  EXPECT_EQ(run(3, 10, deniedFile), export_error::kAccessDenied);
+  EXPECT_EQ(prompts.shown.back(),
+            (ShownMessage{"Access to the file denied: It may be in use by another program", "SWARODI - Sav Wav"}));
+  EXPECT_EQ(run(3, 10, brokenDisk), export_error::kFileError);
+  EXPECT_EQ(prompts.shown.back(), (ShownMessage{"Error in writing wav file Input/output error", "SWARODI - Save Wav"}));
+}
+
+TEST_F(WavExportTest, AFullDeviceIsWrittenThroughAndNeverRemoved) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP();
+  WavExport job{settings, prompts, synth, render.data(), sruthi.data(), beat.data(), "/dev/full"};
+  EXPECT_EQ(exportWav(job, tables.table, tables.table.lastBlockIndex, 3, 10, sruthiFile), 0);
+  EXPECT_EQ(prompts.shown.back(),
+            (ShownMessage{"Disk full: part of wav will be written and may be corrupted", "SWARODI - Sav Wav"}));
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+}  // namespace
+}  // namespace swarodi::test

@@ -21,8 +21,8 @@ void BM_CompileText(benchmark::State& run) {
   insertMarkDashes(text, '+');
   text += '-';
   program.compiler.blockDurationLimit = blockDurationLimitFor(text);
-  TextCompiler compiler({program.compiler, program.melam, program.frequencies, program.settings, program.table, host,
-                         prompts, pump});
+  TextCompiler compiler(
+      {program.compiler, program.melam, program.frequencies, program.settings, program.table, host, prompts, pump});
   for (auto _ : run) {
     program.table.blockTableFill = 0;
     program.table.lastBlockIndex = 0;

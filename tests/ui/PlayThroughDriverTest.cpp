@@ -93,8 +93,8 @@ void PlayThroughDriverTest::eachBlockIsHighlightedAsItSounds() {
   f.window->selectEditorText(3, 0);
   std::vector<QString> highlighted;
   f.playback().everyYield = [&] {
-    const QString selected = QString::fromStdString(f.window->editorText())
-                                 .mid(f.window->selectionStart(), f.window->selectionLength());
+    const QString selected =
+        QString::fromStdString(f.window->editorText()).mid(f.window->selectionStart(), f.window->selectionLength());
     if (highlighted.empty() || highlighted.back() != selected) highlighted.push_back(selected);
   };
   f.window->playClicked();

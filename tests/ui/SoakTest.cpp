@@ -55,7 +55,7 @@ class RandomUser {
         break;
       case 4: {
         static const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
-            {Qt::Key_F12, Qt::NoModifier}, {Qt::Key_P, Qt::AltModifier},      {Qt::Key_U, Qt::AltModifier},
+            {Qt::Key_F12, Qt::NoModifier},    {Qt::Key_P, Qt::AltModifier}, {Qt::Key_U, Qt::AltModifier},
             {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_S, Qt::AltModifier}, {Qt::Key_Left, Qt::ShiftModifier},
             {Qt::Key_Return, Qt::NoModifier}};
         const auto& [key, modifiers] = keys[r.bounded(int(std::size(keys)))];
@@ -63,8 +63,8 @@ class RandomUser {
         break;
       }
       case 5: {
-        static const char* const words[] = {"sa ", "ri ", "ga ", "ma ", "pa ", "da ", "ni ", "Sa ", "| ", "+", "$",
-                                            "; ", "{t40} ", "{m15} ", "(", ")", "x"};
+        static const char* const words[] = {"sa ", "ri ", "ga ", "ma ",    "pa ",    "da ", "ni ", "Sa ", "| ",
+                                            "+",   "$",   "; ",  "{t40} ", "{m15} ", "(",   ")",   "x"};
         QTest::keyClicks(editor_, words[r.bounded(int(std::size(words)))]);
         break;
       }

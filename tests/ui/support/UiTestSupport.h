@@ -1,11 +1,11 @@
 #pragma once
 // Test doubles for the window's seams: prompts answered from a script, and the sound engine on
 // the null device, recording what the window asked of it and able to hold a play until Stop.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -66,8 +66,7 @@ inline void useStandInSoundDataWhenMissing() {
   namespace fs = std::filesystem;
   static const bool done = [] {
     const fs::path built(SWARODI_TEST_BUILD_DATA_DIR);
-    if (std::getenv("SWARODI_DATA_DIR") != nullptr || fs::exists(built / instrumentEntry(3).toneTableFile))
-      return true;
+    if (std::getenv("SWARODI_DATA_DIR") != nullptr || fs::exists(built / instrumentEntry(3).toneTableFile)) return true;
     const fs::path folder = fs::temp_directory_path() / ("swarodi-ui-data-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     std::error_code ignored;

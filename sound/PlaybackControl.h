@@ -1,8 +1,7 @@
 #pragma once
-// What the window asks of the playback driver: run a compiled table, and the device actions of
-// Pause, Resume, Stop and the volume bar. The driver sets and clears playStopFlag itself.
+// What the window asks of the sound engine: its start-up and shut-down steps, running a compiled
+// table, the Pause and Stop buttons and the volume bar.
 #include <cstdint>
-#include <optional>
 
 namespace swarodi {
 
@@ -14,32 +13,19 @@ struct EditorSelection {
 class PlaybackControl {
  public:
   virtual ~PlaybackControl() = default;
+  // The device count, probe and start-up volume, then the sample buffers. Returns the buffers'
+  // allocation result: 1, or the negative code of the step that failed.
+  virtual int16_t startUp() = 0;
+  // Stops and closes the outputs, puts back the start-up volume and frees the buffers.
+  virtual void shutDown() = 0;
   // Returns when the play has ended or was stopped.
   virtual void startPlayback() = 0;
-  virtual void pause() = 0;
-  virtual void resume() = 0;
-  // Unprepares, resets and closes the device and the MIDI output; sets playStopFlag.
-  virtual void stop() = 0;
+  // Pauses the play, or resumes it when paused.
+  virtual void pauseClicked() = 0;
+  // Ends a play or a compile and gives the controls back.
+  virtual void stopClicked() = 0;
   virtual void setVolume(uint32_t volumeWord) = 0;
   virtual bool volumeControlAvailable() = 0;
-  // The selection remembered when the play began, when blocks were being highlighted.
-  virtual std::optional<EditorSelection> selectionAtPlayStart() = 0;
-};
-
-// Until the driver is wired in: plays nothing and returns at once.
-class SilentPlayback : public PlaybackControl {
- public:
-  explicit SilentPlayback(int16_t& playStopFlag) : playStopFlag_(playStopFlag) {}
-  void startPlayback() override { playStopFlag_ = 0; }
-  void pause() override {}
-  void resume() override {}
-  void stop() override { playStopFlag_ = 1; }
-  void setVolume(uint32_t) override {}
-  bool volumeControlAvailable() override { return true; }
-  std::optional<EditorSelection> selectionAtPlayStart() override { return std::nullopt; }
-
- private:
-  int16_t& playStopFlag_;
 };
 
 }  // namespace swarodi

@@ -162,7 +162,10 @@ int PlaybackDriver::applyThaalamMarks(int block, bool firstBlock, Pass& pass) {
 int32_t PlaybackDriver::renderBlock(int block, int skip, int16_t* target, int32_t instrumentCode, int32_t sruthiLevel,
                                     int32_t restartFlag) {
   const BlockTable& table = c_.table;
-  const size_t tableEnd = std::min<size_t>(static_cast<size_t>(table.blockTableFill) + 3, table.words.size());
+  // The end words follow the last block's 149; a Play that reuses the table has reset blockTableFill.
+  const int lastBlock = std::clamp<int>(driverLastBlock, 0, static_cast<int>(table.blockStart.size()) - 2);
+  const size_t tableEnd =
+      std::min<size_t>(static_cast<size_t>(table.blockStart[lastBlock + 1]) + 2, table.words.size());
   const size_t first = std::min<size_t>(static_cast<size_t>(table.blockStart[block] + skip), tableEnd);
   const std::span<const int32_t> words(table.words.data() + first, tableEnd - first);
   return c_.renderer.render(words, target, instrumentCode, sruthiLevel, restartFlag);

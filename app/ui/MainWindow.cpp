@@ -61,11 +61,11 @@ std::string documentsFolder() {
 constexpr const char* kTemporarySruthiFile = "srtemp.wav";
 }  // namespace
 
-MainWindow::MainWindow(Prompts* prompts, PlaybackControl* playback) {
+MainWindow::MainWindow(Prompts* prompts, const PlaybackFactory& makePlayback) {
   if (prompts == nullptr) ownPrompts_ = std::make_unique<QtPrompts>(this);
-  if (playback == nullptr) ownPlayback_ = std::make_unique<SilentPlayback>(program_.play.playStopFlag);
   prompts_ = prompts != nullptr ? prompts : ownPrompts_.get();
-  playback_ = playback != nullptr ? playback : ownPlayback_.get();
+  const PlaybackWiring wiring{program_, *this, *this, *prompts_, pump_};
+  playback_ = makePlayback ? makePlayback(wiring) : makeDevicePlayback(wiring);
 
   setObjectName("frmParse");
   setWindowTitle(std::string(kProgramTitle));
@@ -94,7 +94,11 @@ MainWindow::MainWindow(Prompts* prompts, PlaybackControl* playback) {
 
   client_->installEventFilter(this);
   qApp->installEventFilter(this);
-  applyStartupSettings();
+  bufferAllocResult_ = playback_->startUp();
+  if (bufferAllocResult_ == 1)
+    applyStartupSettings();
+  else  // the start-up ends here; the window stays open with what it has
+    prompts_->message("Unable to allocate memory; Err " + std::to_string(bufferAllocResult_), "SWARODI");
   resize(toPixels(this, 9240), toPixels(this, 6330));
 }
 
@@ -269,10 +273,7 @@ void MainWindow::buildAboutPanel() {
 
 void MainWindow::connectMenus() {
   MainMenus& m = *menus_;
-  connect(m.exit, &QAction::triggered, this, [this] {
-    exitRequested_ = true;
-    close();
-  });
+  connect(m.exit, &QAction::triggered, this, &QWidget::close);
   connect(m.undo, &QAction::triggered, this, [this] { commands_->undo(); });
   connect(m.copy, &QAction::triggered, this, [this] { commands_->copy(); });
   connect(m.copyAll, &QAction::triggered, this, [this] { commands_->copyAll(); });
@@ -386,7 +387,9 @@ int MainWindow::start(const std::string& commandLine, const std::string& startFo
 void MainWindow::shutDown() {
   program_.play.playStopFlag = 1;
   program_.compiler.stopRequested = 1;
-  playback_->stop();
+  playback_->shutDown();
+  // Settings that were never read must not overwrite the stored ones.
+  if (bufferAllocResult_ != 1) return;
   if (writeSettingsAtShutdown(settingsFilePath(), program_, *prompts_) == SettingsWriteOutcome::Failed) return;
   std::error_code ignored;
   std::filesystem::remove(userCacheFolder() / kTemporarySruthiFile, ignored);
@@ -426,32 +429,11 @@ void MainWindow::playClicked() {
 }
 
 void MainWindow::pauseClicked() {
-  if (playPaused_ == 1) {
-    playback_->resume();
-    playButtons_->showPauseFace();
-    playPaused_ = 0;
-  } else {
-    playback_->pause();
-    playButtons_->showResumeFace();
-    playPaused_ = 1;
-  }
+  playback_->pauseClicked();
 }
 
 void MainWindow::stopClicked() {
-  playback_->stop();
-  focusEditor();
-  program_.compiler.stopRequested = 1;
-  showButtonReady(kPlayButton);
-  playButtons_->showPauseFace();
-  playPaused_ = 0;
-  showButtonDisabled(kPauseButton);
-  unlockControlsAfterPlay();
-  setBusyPointer(false);
-  const std::optional<EditorSelection> remembered = playback_->selectionAtPlayStart();
-  if (remembered && program_.play.showPlayBlockChecked == 1) selectEditorText(remembered->start, remembered->length);
-  if (remembered && program_.play.playStartAtCursor == 1)
-    selectEditorText(remembered->start, program_.play.savedSelLength);
-  tempo_->show();
+  playback_->stopClicked();
 }
 
 // ---- Editor, tempo box, note count ----
@@ -737,14 +719,17 @@ void MainWindow::showRecentFiles(const std::vector<std::string>& captions) {
   recentFiles_->show(captions);
 }
 
-bool MainWindow::showPlayBlockChecked() {
-  return showPlayBlock_->isChecked();
-}
-void MainWindow::enablePauseButton() {
-  playButtons_->button(kPauseButton)->setEnabled(true);
+void MainWindow::showPausePicture(bool paused) {
+  if (paused)
+    playButtons_->showResumeFace();
+  else
+    playButtons_->showPauseFace();
 }
 void MainWindow::disableSruthiVolumeMenu() {
   menus_->sound->sruthiVolumeMenu()->menuAction()->setEnabled(false);
+}
+void MainWindow::checkSruthiVolumeItem(int index) {
+  menus_->sound->chooseSruthiVolumeItem(index);
 }
 
 void MainWindow::applyDirectivesForDisplay(const std::string& blockText) {

@@ -26,16 +26,20 @@
 #include "notation/PlayPreparation.h"
 #include "notation/ui/PlayButtons.h"
 #include "raga/ui/MelamPanel.h"
-#include "sound/PlaybackControl.h"
+#include "sound/PlaybackHost.h"
+#include "sound/platform/DevicePlayback.h"
 
 namespace swarodi {
 
-class MainWindow : public QMainWindow, public PlayHost, public DocumentHost {
+// Makes the sound engine the window plays through, wired to the window and its program state.
+using PlaybackFactory = std::function<std::unique_ptr<PlaybackControl>(const PlaybackWiring&)>;
+
+class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, public PlaybackHost {
   Q_OBJECT
  public:
-  // Without a prompts or playback seam the window makes its own: Qt dialogs, and a playback
-  // that plays nothing until the driver is wired in.
-  explicit MainWindow(Prompts* prompts = nullptr, PlaybackControl* playback = nullptr);
+  // Without a prompts or playback seam the window makes its own: Qt dialogs, and the sound
+  // engine on the outputs that $SWARODI_AUDIO names.
+  explicit MainWindow(Prompts* prompts = nullptr, const PlaybackFactory& makePlayback = {});
   ~MainWindow() override;
 
   ProgramState& program() { return program_; }
@@ -90,12 +94,13 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost {
   void showThaalamNone() override;
   void setSaveAsNoticeVisible(bool visible) override;
   void showRecentFiles(const std::vector<std::string>& captions) override;
-  // What the playback driver does to the window.
-  bool showPlayBlockChecked();
-  void enablePauseButton();
-  void disableSruthiVolumeMenu();
-  void applyDirectivesForDisplay(const std::string& blockText);
-  bool exitRequested() const { return exitRequested_; }
+  // PlaybackHost
+  void showPausePicture(bool paused) override;
+  void disableSruthiVolumeMenu() override;
+  void checkSruthiVolumeItem(int index) override;
+  void applyDirectivesForDisplay(const std::string& blockText) override;
+  // 1, or the code of the sample buffers' failed allocation that ended the start-up early.
+  int16_t bufferAllocResult() const { return bufferAllocResult_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -126,10 +131,9 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost {
 
   ProgramState program_;
   std::unique_ptr<Prompts> ownPrompts_;
-  std::unique_ptr<PlaybackControl> ownPlayback_;
   Prompts* prompts_;
-  PlaybackControl* playback_;
   QtEventPump pump_;
+  std::unique_ptr<PlaybackControl> playback_;
   std::unique_ptr<PlayPreparation> preparation_;
 
   QWidget* client_ = nullptr;
@@ -154,9 +158,8 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost {
 
   bool playing_ = false;
   bool closeAfterPlay_ = false;
-  bool exitRequested_ = false;
   bool busyPointer_ = false;
-  int16_t playPaused_ = 0;
+  int16_t bufferAllocResult_ = 0;
   struct WindowKey {
     const QEvent* event = nullptr;
     int key = 0;

@@ -185,23 +185,23 @@ void EditorCommandsTest::windowKeys() {
   // F12 plays only while Play is enabled; Alt+P plays all the same.
   f.window->showButtonDisabled(kPlayButton);
   QTest::keyClick(editorOf(f), Qt::Key_F12);
-  QCOMPARE(f.playback.plays, 0);
+  QCOMPARE(f.playback().plays, 0);
   QTest::keyClick(editorOf(f), Qt::Key_P, Qt::AltModifier);
-  QCOMPARE(f.playback.plays, 1);
+  QCOMPARE(f.playback().plays, 1);
   QTest::keyClick(tempo, Qt::Key_F12);
-  QCOMPARE(f.playback.plays, 2);
+  QCOMPARE(f.playback().plays, 2);
   // Alt+U pauses, Esc and Alt+S close the melam list and stop.
   QTest::keyClick(editorOf(f), Qt::Key_U, Qt::AltModifier);
-  QCOMPARE(f.playback.log.back(), std::string("pause"));
+  QCOMPARE(f.playback().log.back(), std::string("pause"));
   auto* list = f.find<QListWidget>("lstMelam");
   for (const auto& [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_S, Qt::AltModifier},
                                        std::pair{Qt::Key_Escape, Qt::ShiftModifier}}) {
     QTest::mouseClick(f.find<QPushButton>("cmdMelam"), Qt::LeftButton);
     QVERIFY(list->isVisible());
-    f.playback.log.clear();
+    f.playback().log.clear();
     QTest::keyClick(tempo, key, modifiers);
     QVERIFY(!list->isVisible());
-    QCOMPARE(f.playback.log, std::vector<std::string>{"stop"});
+    QCOMPARE(f.playback().log, std::vector<std::string>{"stop"});
   }
   // F1 answers from any control and does not stop the key.
   f.prompts.answers.push_back(PromptAnswer::Ok);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 #include "notation/ui/PictureButton.h"
 #include "support/UiTestSupport.h"
@@ -58,10 +59,10 @@ void PlayControlTest::buttonStatesThroughPlayPauseAndStop() {
   typeText(f, "sa ri ga ma pa da ni Sa");
   QCOMPARE(picture(f, "picPl_0"), QString("playG.bmp"));
 
-  f.playback.holdUntilStopped = true;
+  f.playback().holdUntilStopped = true;
   std::vector<Buttons> seen;
   std::vector<QString> pauseFaces;
-  f.playback.whilePlaying = [&] {
+  f.playback().whilePlaying = [&] {
     seen.push_back(buttonsOf(f));
     QVERIFY(!f.find<QMenu>("mnuEdit")->isEnabled());
     QVERIFY(!f.find<QLineEdit>("txtTempo")->isEnabled());
@@ -73,7 +74,11 @@ void PlayControlTest::buttonStatesThroughPlayPauseAndStop() {
     QTest::mouseClick(f.find<QWidget>("picPl_2"), Qt::LeftButton);
   };
   QTest::mouseClick(f.find<QWidget>("picPl_0"), Qt::LeftButton);
-  QCOMPARE(f.playback.log, (std::vector<std::string>{"start", "pause", "resume", "stop"}));
+  QCOMPARE(f.playback().log, (std::vector<std::string>{"start", "pause", "resume", "stop"}));
+  const std::vector<std::string>& device = f.playback().deviceLog().calls;
+  const auto paused = std::find(device.begin(), device.end(), "wave pause");
+  QVERIFY(paused != device.end() && std::find(paused, device.end(), "wave restart") != device.end());
+  QVERIFY(!f.playback().wave().isOpen);
   QCOMPARE(seen.size(), size_t{1});
   QVERIFY(!seen[0].play && seen[0].pause && seen[0].stop && seen[0].locked);
   QCOMPARE(pauseFaces, (std::vector<QString>{"resume.bmp", "pause.bmp"}));
@@ -83,19 +88,19 @@ void PlayControlTest::buttonStatesThroughPlayPauseAndStop() {
   QCOMPARE(picture(f, "picPl_1"), QString("pausedis.bmp"));
 
   // Pause, Stop, then a new play: the first Pause pauses the new play.
-  f.playback.log.clear();
-  f.playback.whilePlaying = [&] {
+  f.playback().log.clear();
+  f.playback().whilePlaying = [&] {
     f.window->pauseClicked();
     f.window->stopClicked();
   };
   f.window->playClicked();
-  f.playback.whilePlaying = [&] {
+  f.playback().whilePlaying = [&] {
     f.window->pauseClicked();
     f.window->stopClicked();
   };
   typeText(f, "sa ri");
   f.window->playClicked();
-  QCOMPARE(f.playback.log, (std::vector<std::string>{"start", "pause", "stop", "start", "pause", "stop"}));
+  QCOMPARE(f.playback().log, (std::vector<std::string>{"start", "pause", "stop", "start", "pause", "stop"}));
 }
 
 void PlayControlTest::refusedPhraseIsSelectedAndControlsComeBack() {
@@ -105,7 +110,7 @@ void PlayControlTest::refusedPhraseIsSelectedAndControlsComeBack() {
   f.prompts.answers.push_back(PromptAnswer::Ok);
   f.window->playClicked();
   QCOMPARE(f.prompts.shown.size(), size_t{1});
-  QCOMPARE(f.playback.plays, 0);
+  QCOMPARE(f.playback().plays, 0);
   QCOMPARE(f.window->program().play.compiledTextValid, int16_t{0});
   const Buttons after = buttonsOf(f);
   QVERIFY(after.play && !after.pause && !after.locked);
@@ -128,7 +133,7 @@ void PlayControlTest::dashesWrittenBackAndCache() {
   QCOMPARE(compiles, 2);
   f.window->playClicked();  // no change: the table is reused
   QCOMPARE(compiles, 2);
-  QCOMPARE(f.playback.plays, 3);
+  QCOMPARE(f.playback().plays, 3);
   // Any change that needs a new compile clears the cache.
   f.find<QAction>("mnuEqTmpScale")->trigger();
   f.window->playClicked();
@@ -156,13 +161,12 @@ void PlayControlTest::playStartsAtTheCaret() {
   QVERIFY(!f.find<QAction>("mnuStFile")->isChecked());
   select(f, 6, 0);
   std::string played;
-  f.playback.whilePlaying = [&] { played = f.window->program().play.playText; };
+  f.playback().whilePlaying = [&] { played = f.window->program().play.playText; };
   f.window->playClicked();
   QCOMPARE(played, std::string("ga ma-"));
   QCOMPARE(f.window->program().compiler.playTextStart, 6);
   QVERIFY(f.find<QCheckBox>("chkHilite")->isChecked());
   // Stop puts the caret back where it was when Play was pressed.
-  f.playback.remembered = EditorSelection{6, 5};
   f.window->stopClicked();
   QCOMPARE(f.window->selectionStart(), 6);
   QCOMPARE(f.window->selectionLength(), 0);
@@ -177,14 +181,14 @@ void PlayControlTest::playStartsAtTheCaret() {
 void PlayControlTest::secondPlayDuringAPlayStopsIt() {
   test::WindowFixture f;
   typeText(f, "sa ri ga ma");
-  f.playback.holdUntilStopped = true;
-  f.playback.whilePlaying = [&] {
-    f.playback.whilePlaying = nullptr;
+  f.playback().holdUntilStopped = true;
+  f.playback().whilePlaying = [&] {
+    f.playback().whilePlaying = nullptr;
     QTest::keyClick(f.find<QPlainTextEdit>("txtComp"), Qt::Key_P, Qt::AltModifier);
   };
   f.window->playClicked();
-  QCOMPARE(f.playback.plays, 1);
-  QCOMPARE(f.playback.log.back(), std::string("stop"));
+  QCOMPARE(f.playback().plays, 1);
+  QCOMPARE(f.playback().log.back(), std::string("stop"));
   QVERIFY(!f.window->playing());
   QVERIFY(buttonsOf(f).play);
 }
@@ -195,12 +199,12 @@ void PlayControlTest::middleButtonPlaysSelectionOrSelectsLine() {
   auto* editor = f.find<QPlainTextEdit>("txtComp");
   select(f, 7, 0);
   QTest::mouseClick(editor->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
-  QCOMPARE(f.playback.plays, 0);
+  QCOMPARE(f.playback().plays, 0);
   QCOMPARE(f.window->selectionStart(), 6);
   QCOMPARE(f.window->selectionLength(), 5);
   QCOMPARE(f.window->editorText(), std::string("sa ri\nga ma"));  // no paste of the X selection
   QTest::mouseClick(editor->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
-  QCOMPARE(f.playback.plays, 1);
+  QCOMPARE(f.playback().plays, 1);
   QCOMPARE(f.window->program().play.playText, std::string("ga ma-"));
 }
 

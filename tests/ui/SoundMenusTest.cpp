@@ -98,23 +98,19 @@ void SoundMenusTest::volumeBarSetsTheVolumeWord() {
   QCOMPARE(bar->maximum(), 32767);
   QCOMPARE(bar->singleStep(), 1024);
   QCOMPARE(bar->pageStep(), 4096);
-  QCOMPARE(f.playback.volumeWords.back(), volumeWord(0));  // start-up sends the stored volume
+  QCOMPARE(f.playback().volumeWords.back(), volumeWord(0));  // start-up sends the stored volume
   for (const int position : {-32767, 32767, 1024}) {
     bar->setValue(position);
-    QCOMPARE(f.playback.volumeWords.back(), volumeWord(position));
+    QCOMPARE(f.playback().volumeWords.back(), volumeWord(position));
   }
   bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  QCOMPARE(f.playback.volumeWords.back(), volumeWord(2048));
+  QCOMPARE(f.playback().volumeWords.back(), volumeWord(2048));
 }
 
 void SoundMenusTest::volumeBarHiddenWithoutVolumeControl() {
-  test::ScriptedPrompts prompts;
-  test::FakePlayback playback;
-  playback.hasVolumeControl = false;
-  MainWindow window(&prompts, &playback);
-  window.show();
-  QVERIFY(!window.findChild<QScrollBar*>("scrVol")->isVisible());
-  QVERIFY(!window.findChild<QWidget*>("lblVol")->isVisible());
+  test::WindowFixture f(NullWaveOutConfig{.volumeResult = device_result::kBadDeviceId});
+  QVERIFY(!f.find<QScrollBar>("scrVol")->isVisible());
+  QVERIFY(!f.find<QWidget>("lblVol")->isVisible());
 }
 
 void SoundMenusTest::scaleItems() {

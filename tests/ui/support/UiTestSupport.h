@@ -1,17 +1,24 @@
 #pragma once
-// Test doubles for the window's seams: prompts answered from a script, and a playback that
-// records what the window asked of the device and can hold a play open until Stop.
+// Test doubles for the window's seams: prompts answered from a script, and the sound engine on
+// the null device, recording what the window asked of it and able to hold a play until Stop.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/ui/MainWindow.h"
 #include "common/Prompts.h"
-#include "sound/PlaybackControl.h"
+#include "sound/platform/DevicePlayback.h"
+#include "sound/platform/NullMidiOut.h"
+#include "sound/platform/NullWaveOut.h"
 
 namespace swarodi::test {
 
@@ -53,51 +60,139 @@ class ScriptedPrompts : public Prompts {
   }
 };
 
-class FakePlayback : public PlaybackControl {
+// Stand-ins for the tone tables and drones while the data folder has none, so that the driver
+// finds its files; with the real data built they are not made.
+inline void useStandInSoundDataWhenMissing() {
+  namespace fs = std::filesystem;
+  static const bool done = [] {
+    const fs::path built(SWARODI_TEST_BUILD_DATA_DIR);
+    if (std::getenv("SWARODI_DATA_DIR") != nullptr || fs::exists(built / instrumentEntry(3).toneTableFile)) return true;
+    const fs::path folder = fs::temp_directory_path() / ("swarodi-ui-data-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(built, ignored))
+      fs::create_symlink(entry.path(), folder / entry.path().filename(), ignored);
+    for (int code : {0, 1, 3, 4}) std::ofstream(folder / instrumentEntry(code).toneTableFile) << "stand-in";
+    for (int index = -2; index <= 10; ++index) std::ofstream(folder / sruthiEntry(index).file) << "stand-in";
+    for (const char* name : {"sr1e2.wav", "sr3e.wav"}) std::ofstream(folder / name) << "stand-in";
+    ::setenv("SWARODI_DATA_DIR", folder.c_str(), 1);
+    return true;
+  }();
+  (void)done;
+}
+
+// The program's sound engine on the null outputs, recording what the window asked of it. Its
+// play runs whilePlaying at the first yield after block 0 is queued, and each later yield hears
+// the queued block; a held play hears nothing until Stop.
+class RecordingPlayback : public PlaybackControl {
  public:
+  RecordingPlayback(const PlaybackWiring& wiring, NullWaveOutConfig config, BufferMemory& memory)
+      : pump_(*this, wiring.pump),
+        engine_(nullBackends(config), {wiring.program, wiring.window, wiring.host, wiring.prompts, pump_}, memory),
+        playStopFlag_(wiring.program.play.playStopFlag) {}
+
+  int16_t startUp() override { return engine_.startUp(); }
+  void shutDown() override {
+    log.push_back("shutDown");
+    engine_.shutDown();
+  }
   void startPlayback() override {
-    *playStopFlag = 0;
     ++plays;
     log.push_back("start");
-    if (whilePlaying) whilePlaying();
-    if (!holdUntilStopped) return;
-    QElapsedTimer waited;
-    waited.start();
-    while (*playStopFlag == 0 && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    wave().config.completeAtOnce = false;  // each yield hears the queued block, unless held
+    firstYield_ = true;
+    held_.start();
+    engine_.startPlayback();
   }
-  void pause() override { log.push_back("pause"); }
-  void resume() override { log.push_back("resume"); }
-  void stop() override {
+  void pauseClicked() override {
+    log.push_back(engine_.paused() ? "resume" : "pause");
+    engine_.pauseClicked();
+  }
+  void stopClicked() override {
     log.push_back("stop");
-    *playStopFlag = 1;
+    engine_.stopClicked();
   }
-  void setVolume(uint32_t word) override { volumeWords.push_back(word); }
-  bool volumeControlAvailable() override { return hasVolumeControl; }
-  std::optional<EditorSelection> selectionAtPlayStart() override { return remembered; }
+  void setVolume(uint32_t word) override {
+    volumeWords.push_back(word);
+    engine_.setVolume(word);
+  }
+  bool volumeControlAvailable() override { return engine_.volumeControlAvailable(); }
 
-  int16_t* playStopFlag = nullptr;
+  NullWaveOut& wave() { return static_cast<NullWaveOut&>(*engine_.backends().wave); }
+  const DeviceLog& deviceLog() const { return *engine_.backends().log; }
+  DevicePlayback& engine() { return engine_; }
+
   bool holdUntilStopped = false;
   std::function<void()> whilePlaying;
+  std::function<void()> everyYield;  // of a play, before the block is heard
   int plays = 0;
   std::vector<std::string> log;
   std::vector<uint32_t> volumeWords;
-  bool hasVolumeControl = true;
-  std::optional<EditorSelection> remembered;
+
+ private:
+  class HookPump : public EventPump {
+   public:
+    HookPump(RecordingPlayback& owner, EventPump& window) : owner_(owner), window_(window) {}
+    void yield() override {
+      owner_.onYield();
+      window_.yield();
+    }
+
+   private:
+    RecordingPlayback& owner_;
+    EventPump& window_;
+  };
+
+  static AudioBackends nullBackends(NullWaveOutConfig config) {
+    AudioBackends backends;
+    backends.log = std::make_unique<DeviceLog>();
+    backends.wave = std::make_unique<NullWaveOut>(*backends.log, config);
+    backends.midi = std::make_unique<NullMidiOut>(*backends.log);
+    return backends;
+  }
+
+  void onYield() {
+    if (engine_.driver().playBusy != 1) return;  // the compile's yields
+    if (firstYield_) {
+      firstYield_ = false;
+      if (whilePlaying) whilePlaying();
+    }
+    if (everyYield) everyYield();
+    if (!holdUntilStopped) wave().complete();
+    if (holdUntilStopped && playStopFlag_ == 0 && held_.elapsed() > 5000) {
+      QTest::qFail("a held play was never stopped", __FILE__, __LINE__);
+      engine_.stopClicked();
+    }
+  }
+
+  HookPump pump_;
+  DevicePlayback engine_;
+  int16_t& playStopFlag_;
+  bool firstYield_ = false;
+  QElapsedTimer held_;
 };
 
-// A shown main window wired to the two doubles.
+// A shown main window wired to scripted prompts and the recording engine.
 struct WindowFixture {
   ScriptedPrompts prompts;
-  FakePlayback playback;
+  RecordingPlayback* playbackEngine = nullptr;
   std::unique_ptr<MainWindow> window;
 
-  WindowFixture() {
-    window = std::make_unique<MainWindow>(&prompts, &playback);
-    playback.playStopFlag = &window->program().play.playStopFlag;
+  explicit WindowFixture(NullWaveOutConfig device = {}, BufferMemory& memory = systemBufferMemory(),
+                         std::deque<PromptAnswer> answersAtStartUp = {}) {
+    useStandInSoundDataWhenMissing();
+    prompts.answers = std::move(answersAtStartUp);
+    window = std::make_unique<MainWindow>(&prompts, [&](const PlaybackWiring& wiring) {
+      auto engine = std::make_unique<RecordingPlayback>(wiring, device, memory);
+      playbackEngine = engine.get();
+      return engine;
+    });
     window->show();
     QApplication::setActiveWindow(window.get());
     if (!QTest::qWaitForWindowExposed(window.get())) QTest::qFail("window not shown", __FILE__, __LINE__);
   }
+
+  RecordingPlayback& playback() { return *playbackEngine; }
 
   template <typename T>
   T* find(const QString& name) const {

@@ -1,0 +1,202 @@
+// The window playing through the program's driver on the null device: Stop during the compile,
+// the sounding block highlighted, the play keys during a play, closing during a play, and the
+// sound engine's start-up and shut-down steps.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "notation/ui/PictureButton.h"
+#include "sound/VolumeWord.h"
+#include "support/UiTestSupport.h"
+
+using namespace swarodi;
+
+namespace {
+QPlainTextEdit* editorOf(test::WindowFixture& f) {
+  return f.find<QPlainTextEdit>("txtComp");
+}
+
+int countOf(const DeviceLog& log, const std::string& call) {
+  return static_cast<int>(std::count(log.calls.begin(), log.calls.end(), call));
+}
+
+// Several blocks: each phrase mark starts a new one.
+const QString kThreePhrases = "sa ri ga ma |\n+pa da ni Sa |\n+Sa ni da pa |";
+// No marks, so no dashes are written back: a text change would show Play ready during the play.
+const QString kNoMarks = "sa ri ga ma | pa da ni Sa | Sa ni da pa |";
+
+QString longText() {
+  QString text;
+  while (text.size() < 28000) text += "sa ri ga ma pa da ni Sa | ";
+  return text;
+}
+
+// Fails the allocation of one buffer: the first, second, third or fourth.
+class FailingMemory : public BufferMemory {
+ public:
+  explicit FailingMemory(int failingAllocation) : failing_(failingAllocation) {}
+  void* allocate(size_t bytes) override {
+    return ++allocations_ == failing_ ? nullptr : systemBufferMemory().allocate(bytes);
+  }
+  void* lock(void* block) override { return block; }
+  void unlock(void*) override {}
+  void release(void* block) override {
+    ++released;
+    systemBufferMemory().release(block);
+  }
+  int released = 0;
+
+ private:
+  int failing_;
+  int allocations_ = 0;
+};
+}  // namespace
+
+class PlayThroughDriverTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void stopDuringTheCompilePlaysNothing();
+  void eachBlockIsHighlightedAsItSounds();
+  void playKeysDuringAPlay_data();
+  void playKeysDuringAPlay();
+  void closingDuringAPlayStopsItFirst();
+  void failedAllocationEndsTheStartUp();
+  void shutDownClosesAndPutsBackTheVolume();
+};
+
+void PlayThroughDriverTest::stopDuringTheCompilePlaysNothing() {
+  test::WindowFixture f;
+  editorOf(f)->setPlainText(longText());
+  int16_t compileResult = 0;
+  f.window->onCompiled([&](int, int16_t result) { compileResult = result; });
+  QTimer::singleShot(0, f.window.get(), [&] { QTest::mouseClick(f.find<QWidget>("picPl_2"), Qt::LeftButton); });
+  f.window->playClicked();
+  QVERIFY(compileResult != compile_result::kDone);
+  QCOMPARE(f.playback().plays, 0);
+  QCOMPARE(countOf(f.playback().deviceLog(), "wave open"), 0);
+  QVERIFY(!f.window->playing());
+  QVERIFY(f.find<QPushButton>("cmdMelam")->isEnabled());
+  QVERIFY(f.find<QMenu>("mnuEdit")->isEnabled());
+  QCOMPARE(f.find<PictureButton>("picPl_0")->pictureName(), QString("playG.bmp"));
+  QCOMPARE(f.find<PictureButton>("picPl_1")->pictureName(), QString("pausedis.bmp"));
+}
+
+void PlayThroughDriverTest::eachBlockIsHighlightedAsItSounds() {
+  test::WindowFixture f;
+  editorOf(f)->setPlainText(kThreePhrases);
+  f.find<QCheckBox>("chkHilite")->setChecked(true);
+  f.window->selectEditorText(3, 0);
+  std::vector<QString> highlighted;
+  f.playback().everyYield = [&] {
+    const QString selected =
+        QString::fromStdString(f.window->editorText()).mid(f.window->selectionStart(), f.window->selectionLength());
+    if (highlighted.empty() || highlighted.back() != selected) highlighted.push_back(selected);
+  };
+  f.window->playClicked();
+  const std::string played = f.window->editorText();  // with the dashes written back
+  QVERIFY(f.window->program().table.lastBlockIndex >= 2);
+  // Block by block, in order, the whole text; a closing block past its end shows nothing.
+  QVERIFY(highlighted.size() >= 3);
+  QString joined;
+  for (const QString& block : highlighted) {
+    QVERIFY(!block.isEmpty());
+    joined += block;
+  }
+  QCOMPARE(joined.toStdString() + "-", f.window->program().play.playText);
+  QCOMPARE(played, joined.toStdString());
+  // The play over, the caret is back where it was.
+  QCOMPARE(f.window->selectionStart(), 3);
+  QCOMPARE(f.window->selectionLength(), 0);
+}
+
+void PlayThroughDriverTest::playKeysDuringAPlay_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<bool>("stops");
+  QTest::addColumn<QString>("pausePicture");
+  QTest::newRow("F12: Play is disabled, nothing") << int(Qt::Key_F12) << int(Qt::NoModifier) << false << "pause.bmp";
+  QTest::newRow("Alt+P: a second Play stops") << int(Qt::Key_P) << int(Qt::AltModifier) << true << "pausedis.bmp";
+  QTest::newRow("Alt+U: pauses") << int(Qt::Key_U) << int(Qt::AltModifier) << false << "resume.bmp";
+  QTest::newRow("Esc: stops") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true << "pausedis.bmp";
+  QTest::newRow("Alt+S: stops") << int(Qt::Key_S) << int(Qt::AltModifier) << true << "pausedis.bmp";
+}
+
+void PlayThroughDriverTest::playKeysDuringAPlay() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(bool, stops);
+  QFETCH(QString, pausePicture);
+  test::WindowFixture f;
+  editorOf(f)->setPlainText(kNoMarks);
+  f.playback().holdUntilStopped = true;
+  bool playingAfterKey = false;
+  QString pictureAfterKey;
+  f.playback().whilePlaying = [&] {
+    QTest::keyClick(editorOf(f), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    playingAfterKey = f.window->program().play.playStopFlag == 0;
+    pictureAfterKey = f.find<PictureButton>("picPl_1")->pictureName();
+    if (playingAfterKey) f.window->stopClicked();
+  };
+  f.window->playClicked();
+  QCOMPARE(playingAfterKey, !stops);
+  QCOMPARE(pictureAfterKey, pausePicture);
+  QCOMPARE(f.playback().plays, 1);
+  QCOMPARE(countOf(f.playback().deviceLog(), "wave pause"), pausePicture == "resume.bmp" ? 1 : 0);
+  QVERIFY(!f.playback().wave().isOpen);
+  QVERIFY(!f.window->playing());
+  QVERIFY(f.find<QPushButton>("cmdMelam")->isEnabled());
+}
+
+void PlayThroughDriverTest::closingDuringAPlayStopsItFirst() {
+  test::WindowFixture f;
+  editorOf(f)->setPlainText(kThreePhrases);
+  f.playback().holdUntilStopped = true;
+  f.playback().whilePlaying = [&] {
+    f.window->program().document.documentModified = 0;  // no close prompt
+    f.window->close();
+  };
+  f.window->playClicked();
+  QVERIFY(!f.window->isVisible());
+  const std::vector<std::string>& log = f.playback().log;
+  QCOMPARE(std::vector<std::string>(log.end() - 2, log.end()), (std::vector<std::string>{"stop", "shutDown"}));
+  QVERIFY(!f.playback().wave().isOpen);
+}
+
+void PlayThroughDriverTest::failedAllocationEndsTheStartUp() {
+  FailingMemory memory(2);
+  {
+    test::WindowFixture f({}, memory, {PromptAnswer::Ok});
+    QCOMPARE(f.prompts.shown.size(), size_t{1});
+    QCOMPARE(f.prompts.shown[0], (ShownMessage{"Unable to allocate memory; Err -3", "SWARODI"}));
+    QCOMPARE(f.window->bufferAllocResult(), int16_t{-3});
+    // Nothing is rendered into buffers that do not exist.
+    editorOf(f)->setPlainText("sa ri ga ma");
+    f.window->playClicked();
+    QCOMPARE(countOf(f.playback().deviceLog(), "wave open"), 0);
+    QVERIFY(f.find<QPushButton>("cmdMelam")->isEnabled());
+    f.window->program().document.documentModified = 0;
+    f.window->close();
+  }
+  QCOMPARE(memory.released, 1);  // the one buffer it had obtained
+}
+
+void PlayThroughDriverTest::shutDownClosesAndPutsBackTheVolume() {
+  NullWaveOutConfig device;
+  device.volumeWord = 0x12341234;
+  test::WindowFixture f(device);
+  f.find<QScrollBar>("scrVol")->setValue(-32767);
+  f.window->program().document.documentModified = 0;
+  f.window->close();
+  const DeviceLog& log = f.playback().deviceLog();
+  QCOMPARE(log.calls.back(), "wave setVolume -1 " + std::to_string(0x12341234u));
+  QVERIFY(std::find(log.calls.begin(), log.calls.end(), "wave setVolume -1 " + std::to_string(volumeWord(-32767))) !=
+          log.calls.end());
+}
+
+QTEST_MAIN(PlayThroughDriverTest)
+#include "PlayThroughDriverTest.moc"

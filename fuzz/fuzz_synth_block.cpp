@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (synth == nullptr) synth = new swarodi::ToneSynth;
   synth->loadtonetab16((useWind ? wind : plucked).c_str(), "", sruthi.data(), useWind ? 3 : 0, 0);
   std::vector<int32_t> words((size - 1) / 4);
-  std::memcpy(words.data(), data + 1, words.size() * 4);
+  if (!words.empty()) std::memcpy(words.data(), data + 1, words.size() * 4);
   swarodi::PlaySettings s;
   for (int block = 0; block < 2; ++block)
     synth->synblock16(words, output.data(), 20000, sruthi.data(), beats.data(), s.sampleRate, 3, 10, s.echoCount,

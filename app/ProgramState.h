@@ -24,9 +24,10 @@ struct ProgramState {
 
   ProgramState() { buildNaturalScale(frequencies); }
 
-  // The instrument and sruthi menu choices as a user would make them.
-  void chooseInstrument(int instrumentCode);
-  void chooseSruthi(int sruthiIndex);
+  // The instrument and sruthi menu choices as a user would make them; each returns the text
+  // the fine-adjustment label then shows.
+  std::string chooseInstrument(int instrumentCode);
+  std::string chooseSruthi(int sruthiIndex);
 };
 
 }  // namespace swarodi

@@ -282,6 +282,7 @@ void MainWindow::connectMenus() {
   connect(m.del, &QAction::triggered, this, [this] { commands_->deleteSelection(); });
   connect(m.selectLine, &QAction::triggered, this, [this] { commands_->selectLine(); });
   connect(m.sound, &SoundMenus::compiledTextStale, this, [this] { markStale(); });
+  connect(m.sound, &SoundMenus::sruthiAdjustLabelChanged, sruthiAdjust_, &QLabel::setText);
   connect(m.naturalScale, &QAction::triggered, this, [this] {
     markStale();
     buildNaturalScale(program_.frequencies);

@@ -84,12 +84,12 @@ SoundMenus::SoundMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& pl
 
 void SoundMenus::chooseInstrumentItem(int item) {
   const InstrumentItem& chosen = kInstrumentItems[item];
-  program_.chooseInstrument(chosen.instrumentCode);
+  emit sruthiAdjustLabelChanged(QString::fromLatin1(program_.chooseInstrument(chosen.instrumentCode)));
   instrument_->setTitle(chosen.menuCaption);
 }
 
 void SoundMenus::chooseSruthiItem(int item) {
-  program_.chooseSruthi(item - 2);
+  emit sruthiAdjustLabelChanged(QString::fromLatin1(program_.chooseSruthi(item - 2)));
   sruthi_->setTitle(QStringLiteral("S&ruthi(") + kSruthiItems[item].shortCaption);
   for (int i = 0; i < 13; ++i) sruthiItems_[i]->setChecked(i == item);
 }

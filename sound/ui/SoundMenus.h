@@ -32,6 +32,7 @@ class SoundMenus : public QObject {
 
  signals:
   void compiledTextStale();
+  void sruthiAdjustLabelChanged(const QString& caption);
 
  private:
   ProgramState& program_;

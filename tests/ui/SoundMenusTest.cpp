@@ -1,4 +1,5 @@
 // The Instrument, Sruthi, Sruthi Vol and Scale menus and the Vol bar feeding the next play.
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -46,6 +47,7 @@ void SoundMenusTest::pitchReferenceThroughTheMenus() {
   QCOMPARE(int{settings.menuInstrumentCode}, instrumentCode);
   QCOMPARE(int{settings.sruthiPitch}, 5233);
   QCOMPARE(int{settings.pitchReference}, pitchReference);
+  QCOMPARE(f.find<QLabel>("lblTemp")->text(), QStringLiteral("Sruthi Adj  0 cents"));
 }
 
 void SoundMenusTest::sruthiItemsCheckOneAndSetBeatOffsets() {

@@ -41,9 +41,23 @@ Widget* placed(Widget* widget, const QString& name) {
   return widget;
 }
 
+// A disabled menu still lets its items' shortcuts fire, so locking disables the items too and
+// unlocking gives back only what the lock took.
 void setMenuEnabled(QMenu* menu, bool enabled) {
+  static const char* const kLocked = "lockedForPlay";
   menu->menuAction()->setEnabled(enabled);
   menu->setEnabled(enabled);
+  for (QAction* action : menu->actions()) {
+    if (action->menu() != nullptr) {
+      setMenuEnabled(action->menu(), enabled);
+    } else if (!enabled && action->isEnabled()) {
+      action->setProperty(kLocked, true);
+      action->setEnabled(false);
+    } else if (enabled && action->property(kLocked).toBool()) {
+      action->setProperty(kLocked, false);
+      action->setEnabled(true);
+    }
+  }
 }
 
 const char* const kSwaraCaptions[] = {"mA", "pA", "dA", "nI", "sa", "ri", "ga", "ma",
@@ -513,7 +527,9 @@ bool MainWindow::handleWindowKey(QKeyEvent* key) {
   if (key->key() == Qt::Key_F12 && playButtons_->button(kPlayButton)->isEnabled()) playClicked();
   if (alt && key->key() == Qt::Key_P) playClicked();
   if (alt && key->key() == Qt::Key_U) pauseClicked();
-  return false;  // the key goes on to the focused control unchanged
+  // Other keys go on to the focused control unchanged; an Alt+letter command must not also type
+  // its letter into the editor.
+  return alt && (key->key() == Qt::Key_P || key->key() == Qt::Key_U || key->key() == Qt::Key_S);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -124,6 +124,10 @@ void PlayThroughDriverTest::playKeysDuringAPlay_data() {
   QTest::newRow("Alt+U: pauses") << int(Qt::Key_U) << int(Qt::AltModifier) << false << "resume.bmp";
   QTest::newRow("Esc: stops") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true << "pausedis.bmp";
   QTest::newRow("Alt+S: stops") << int(Qt::Key_S) << int(Qt::AltModifier) << true << "pausedis.bmp";
+  QTest::newRow("Ctrl+N: the locked File menu's shortcut does nothing")
+      << int(Qt::Key_N) << int(Qt::ControlModifier) << false << "pause.bmp";
+  QTest::newRow("Ctrl+A: nor does the locked Edit menu's") << int(Qt::Key_A) << int(Qt::ControlModifier) << false
+                                                            << "pause.bmp";
 }
 
 void PlayThroughDriverTest::playKeysDuringAPlay() {
@@ -145,6 +149,7 @@ void PlayThroughDriverTest::playKeysDuringAPlay() {
   f.window->playClicked();
   QCOMPARE(playingAfterKey, !stops);
   QCOMPARE(pictureAfterKey, pausePicture);
+  QCOMPARE(editorOf(f)->toPlainText(), QString(kNoMarks));
   QCOMPARE(f.playback().plays, 1);
   QCOMPARE(countOf(f.playback().deviceLog(), "wave pause"), pausePicture == "resume.bmp" ? 1 : 0);
   QVERIFY(!f.playback().wave().isOpen);

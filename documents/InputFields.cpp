@@ -41,9 +41,13 @@ std::optional<InputField> InputFields::next() {
   if (bytes_[pos_] == '"') {
     field.quoted = true;
     const size_t close = bytes_.find('"', pos_ + 1);
-    const size_t end = close == std::string_view::npos ? bytes_.size() : close;
-    field.text = std::string(bytes_.substr(pos_ + 1, end - pos_ - 1));
-    pos_ = close == std::string_view::npos ? end : close + 1;
+    // A quote never closed is a field cut off by the end of the bytes, not one running to the end.
+    if (close == std::string_view::npos) {
+      pos_ = bytes_.size();
+      return std::nullopt;
+    }
+    field.text = std::string(bytes_.substr(pos_ + 1, close - pos_ - 1));
+    pos_ = close + 1;
   } else {
     const size_t start = pos_;
     while (pos_ < bytes_.size() && !endsField(bytes_[pos_])) ++pos_;

@@ -18,7 +18,7 @@ class InputFields {
  public:
   explicit InputFields(std::string_view bytes) : bytes_(bytes) {}
 
-  // Nothing when the end of the bytes comes before a field starts.
+  // Nothing when the end of the bytes comes before a field starts or ends inside its quotes.
   std::optional<InputField> next();
   size_t position() const { return pos_; }
 

@@ -164,6 +164,9 @@ std::optional<std::string> loadPlayInput(const CliArguments& arguments, ProgramS
   }
   if (!asNotationFile) return text;
 
+  // A program that has just started has no melam number until a file, the list or a directive
+  // gives one; only --melam itself stands for a choice made on the list.
+  if (!arguments.options.contains("--melam")) program.melam.melamNumber = 0;
   NotationInput ownInput;
   NotationInput& input = notation ? *notation : ownInput;
   text = openNotationInput(arguments.file, program, choices, exitCode, input);

@@ -33,6 +33,7 @@ TEST(CliNotationInput, InfoTellsWhatOpeningTheFileDoes) {
   EXPECT_NE(older.find("[\"Invalid tempo data: set the tempo correctly before playing\",\"SWARODI\"]"),
             std::string::npos);
   EXPECT_NE(older.find("\"text\":\"0221022 500 sa\""), std::string::npos);
+  EXPECT_NE(older.find("\"melamNumber\":0,"), std::string::npos) << "no melam chosen yet on a fresh start";
 
   int status = 0;
   run("info " + folder.file("missing.swd"), &status);

@@ -211,7 +211,8 @@ TEST_F(NotationFileTest, LimitsTextTo28000Bytes) {
 
 TEST_F(NotationFileTest, RefusesFilesTooShortOrDamagedToReadAndChangesNothing) {
   const std::vector<std::string> files{"", "5", "999999 0 0221022 032 04",
-                                       "999999 0 0221022 032 04 04 04 \"" + std::string(40, '1') + "\" sa\r\n"};
+                                       "999999 0 0221022 032 04 04 04 \"" + std::string(40, '1') + "\" sa\r\n",
+                                       "999999 0 0221022 032 04 04 04 \"12", "999999 0 0221022 032 04 04 04 \"12\r\nsa"};
   for (const std::string& bytes : files) {
     SCOPED_TRACE(bytes);
     ProgramState state;

@@ -79,8 +79,12 @@ NotationFileParse parseNotationFile(std::string_view bytes, uint64_t fileLength)
     const auto thaalam = laghu ? nextNumber(fields) : std::nullopt;
     const auto beats = thaalam ? fields.next() : std::nullopt;
     if (!beats) return {std::nullopt, damaged("The file ends inside its header")};
-    if (!fitsInt16(*nadai) || !fitsInt16(*laghu) || !fitsInt16(*thaalam))
-      return {std::nullopt, damaged("A thaalam number of the header is out of range")};
+    const std::pair<const char*, int64_t> thaalamNumbers[] = {
+        {"notes per aksharam", *nadai}, {"laghu count", *laghu}, {"thaalam number", *thaalam}};
+    for (const auto& [name, value] : thaalamNumbers)
+      if (!fitsInt16(value))
+        return {std::nullopt, damaged(std::string("The header's ") + name + " " + std::to_string(value) +
+                                      " does not fit in 16 bits (-32768 to 32767)")};
     file.melamCodeValue = *code;
     file.tempo = *tempo;
     file.notesPerAksharam = static_cast<int16_t>(*nadai);

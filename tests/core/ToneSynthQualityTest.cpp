@@ -117,6 +117,32 @@ TEST(RepeatedNotes, EveryPhraseOfARepeatedNoteStartsAudibly) {
   }
 }
 
+// A flute phrase that follows another of the same band carries on the breath: the join dips no
+// deeper than a tongued onset inside a phrase, rather than the breath stopping and swelling again.
+TEST(RepeatedNotes, APhraseJoinOnOneBreathDipsLikeATonguedOnset) {
+  for (const int32_t instrument : {3, 4}) {
+    SCOPED_TRACE("instrument " + std::to_string(instrument));
+    SynthRig rig;
+    ASSERT_EQ(rig.load(instrument, ""), 0);
+    rig.settings.echoCount = 0;
+    const int32_t p = 10466;
+    const auto samples = rig.render(BlockBuilder()
+                                        .notes({{p, 512, 80}, {p * 9 / 8, 432, 0}})
+                                        .notes({{p * 5 / 4, 512, 80}, {p * 4 / 3, 432, 0}})
+                                        .rest(800)
+                                        .words());
+    const int hop = 22;
+    const auto levels = frameLevelsDb(samples, 44, hop);
+    const auto dipAround = [&](int64_t units) {
+      const int32_t at = unitsToSamples(units) / hop;
+      double dip = 1e9;
+      for (int f = at - 8; f <= at + 8; ++f) dip = std::min(dip, levels[f]);
+      return dip;
+    };
+    EXPECT_GT(dipAround(1024), dipAround(512) - 3.0);
+  }
+}
+
 std::vector<double> pitchTrack(std::span<const int16_t> samples, int32_t from, int32_t to, int window, int hop,
                                double expectedHz) {
   std::vector<double> track;

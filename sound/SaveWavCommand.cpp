@@ -42,9 +42,6 @@ std::string secondsText(float seconds) {
   return value < 0 ? shown : " " + shown;
 }
 
-void noNotation(Prompts& prompts) {
-  prompts.message("No notation for saving as wav", std::string("SWARODI"));
-}
 }  // namespace
 
 WavSizeEstimate estimateWavSize(float durationSeconds) {
@@ -108,7 +105,7 @@ std::optional<WavSizeEstimate> SaveWavCommand::checkText() {
   host_.clearNoteCountLabel();
   const WavSizeEstimate estimate = estimateWavSize(duration);
   if (estimate.bytes <= kHeaderBytes) {
-    noNotation(prompts_);
+    prompts_.message("No notation for saving as wav", std::string("SWARODI"));
     return std::nullopt;
   }
   return estimate;
@@ -134,11 +131,7 @@ SaveWavOutcome SaveWavCommand::compileAndExport(const std::string& wavFilePath) 
   SaveWavOutcome outcome;
   settings.savingWav = 1;
   host_.playClicked();
-  // Play found nothing to compile (the caret at the end with Play Start Point at the cursor):
-  // the table left from an earlier play is not this text's.
-  if (program_.play.textToPlay.empty()) {
-    noNotation(prompts_);
-  } else if (program_.play.compiledTextValid == 1) {
+  if (program_.play.compiledTextValid == 1) {
     if (chooseSruthiFile(settings, prompts_)) host_.checkSruthiVolumeItem(0);
     host_.setBusyPointer(true);
     std::vector<int16_t> renderBuffer(kRenderCapacityBytes / 2);

@@ -84,7 +84,7 @@ int runRender(int argc, char** argv) {
   SaveWavCommand command(program, host, session.prompts);
   if (!command.checkText()) return report(0, *output, false, session.prompts.shown);
   const SaveWavOutcome outcome = command.compileAndExport(*output);
-  return report(outcome.exportResult, *output, outcome.exported && outcome.fileCreated, session.prompts.shown);
+  return report(outcome.exportResult, *output, outcome.fileCreated, session.prompts.shown);
 }
 
 }  // namespace swarodi::cli

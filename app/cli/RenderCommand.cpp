@@ -7,10 +7,7 @@
 #include "app/cli/HeadlessPlay.h"
 #include "app/cli/Json.h"
 #include "app/cli/SoundOptions.h"
-#include "common/NumericText.h"
-#include "notation/NoteCount.h"
-#include "sound/SruthiFileChoice.h"
-#include "sound/WavExport.h"
+#include "sound/SaveWavCommand.h"
 
 namespace swarodi::cli {
 
@@ -28,6 +25,28 @@ std::optional<std::string> takeOutput(int argc, char** argv, std::vector<char*>&
   }
   return output;
 }
+
+// Save Wav's window, as a freshly started program without one has it.
+class RenderHost : public SaveWavHost {
+ public:
+  explicit RenderHost(HeadlessPlay& session) : session_(session) {}
+  std::string editorText() override { return session_.host.editorText(); }
+  int selectionStart() override { return session_.host.selectionStart(); }
+  int selectionLength() override { return session_.host.selectionLength(); }
+  std::string tempoText() override { return session_.host.tempoText(); }
+  void focusEditor() override {}
+  void setBusyPointer(bool) override {}
+  void clearNoteCountLabel() override {}
+  void checkSruthiVolumeItem(int) override {}
+  void setSaveWavNoticeVisible(bool) override {}
+  void playClicked() override {
+    session_.run([](int, int16_t) {});
+  }
+  void putControlsBack() override {}
+
+ private:
+  HeadlessPlay& session_;
+};
 
 int report(int32_t result, const std::string& path, bool written, const std::vector<ShownMessage>& shown) {
   for (const ShownMessage& message : shown)
@@ -59,44 +78,13 @@ int runRender(int argc, char** argv) {
   int exitCode = 0;
   const auto text = loadPlayInput(*arguments, program, choices, exitCode);
   if (!text) return exitCode;
-  PlaySettings& settings = program.settings;
   HeadlessPlay session(program, choices, *text);
-  Prompts& prompts = session.prompts;
-  if (!applySoundOptions(*arguments, program, choices, prompts)) return 2;
-  // The drone the play would choose, a fine adjustment's temporary one included.
-  chooseSruthiFile(settings, prompts);
-
-  InstrumentSegments segments;
-  if (splitInstrumentSegments(*text, settings.menuInstrumentCode, segments, prompts) >= 2) {
-    prompts.message(
-        "This file has Instrument Change symbols and cannot be saved as a .wav file directly. You can play the music "
-        "and simultaneously record it by setting recording source as 'Wave Out Mix' in your recording control. See "
-        "Help Topic 'Instrument Change inside a file'");
-    return report(0, *output, false, session.prompts.shown);
-  }
-  const auto documentTempo = clampToInt16(roundHalfEven(numericValue(choices.tempo)));
-  const double duration = text->empty() ? 0.0 : countNotes(*text, documentTempo).playDuration;
-  const int64_t estimate = roundHalfEven(duration * 22050 + 44);
-  if (estimate <= 44) {
-    prompts.message("No notation for saving as wav", "SWARODI");
-    return report(0, *output, false, session.prompts.shown);
-  }
-
-  settings.savingWav = 1;
-  bool compiled = false;
-  session.run([&](int, int16_t result) { compiled = result == compile_result::kDone; });
-  settings.savingWav = 0;
-  if (!compiled || program.play.compiledTextValid == 0) return report(0, *output, false, session.prompts.shown);
-
-  const bool flute = settings.instrumentCode == 3 || settings.instrumentCode == 4;
-  std::vector<int16_t> renderBuffer(kRenderCapacityBytes / 2);
-  std::vector<int16_t> sruthiBuffer(kSruthiBufferBytes / 2);
-  std::vector<uint8_t> beatBuffer(kBeatBufferBytes);
-  ToneSynth synth;
-  WavExport job{settings, prompts, synth, renderBuffer.data(), sruthiBuffer.data(), beatBuffer.data(), *output};
-  const int32_t result = exportWav(job, program.table, program.table.lastBlockIndex, settings.instrumentCode,
-                                   settings.sruthiVolume * (flute ? 2 : 1), settings.sruthiFile);
-  return report(result, *output, job.fileCreated, session.prompts.shown);
+  if (!applySoundOptions(*arguments, program, choices, session.prompts)) return 2;
+  RenderHost host(session);
+  SaveWavCommand command(program, host, session.prompts);
+  if (!command.checkText()) return report(0, *output, false, session.prompts.shown);
+  const SaveWavOutcome outcome = command.compileAndExport(*output);
+  return report(outcome.exportResult, *output, outcome.fileCreated, session.prompts.shown);
 }
 
 }  // namespace swarodi::cli

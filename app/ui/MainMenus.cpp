@@ -47,7 +47,7 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& play
   save = addItem(file, "&Save", "mnuSave", QKeySequence("Ctrl+S"));
   saveAs = addItem(file, "Save&As", "mnuSaveas");
   file->addSeparator();
-  addUnbuilt(file, "Save &Wav", "mnuSwav");
+  saveWav = addItem(file, "Save &Wav", "mnuSwav");
   file->addSeparator();  // the recent files go between this separator and the next
   recentFilesEnd = file->addSeparator();
   exit = addItem(file, "E&xit", "mnuExit");

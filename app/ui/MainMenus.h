@@ -16,6 +16,7 @@ struct MainMenus {
 
   QMenu* file;
   QAction *newFile, *open, *save, *saveAs;
+  QAction* saveWav;
   QAction* recentFilesEnd;  // the separator above Exit; the recent files go just before it
   QAction* exit;
   QMenu* lessons;

@@ -99,6 +99,7 @@ MainWindow::MainWindow(Prompts* prompts, const PlaybackFactory& makePlayback) {
   buildAboutPanel();
   connectMenus();
   documents_ = std::make_unique<DocumentCommands>(program_, *this, *prompts_, documentsFolder());
+  saveWav_ = std::make_unique<SaveWavCommand>(program_, *this, *prompts_, documentsFolder());
   connectFileMenu();
 
   preparation_ =
@@ -332,6 +333,7 @@ void MainWindow::connectFileMenu() {
   connect(m.open, &QAction::triggered, this, [this] { documents_->open(); });
   connect(m.save, &QAction::triggered, this, [this] { documents_->save(); });
   connect(m.saveAs, &QAction::triggered, this, [this] { documents_->saveAs(); });
+  connect(m.saveWav, &QAction::triggered, this, [this] { saveWav_->run(); });
 }
 
 void MainWindow::chooseFont(bool courier) {
@@ -722,11 +724,18 @@ void MainWindow::showThaalamNone() {
 }
 
 void MainWindow::setSaveAsNoticeVisible(bool visible) {
+  showNotice(kSaveAsNotice, visible);
+}
+void MainWindow::setSaveWavNoticeVisible(bool visible) {
+  showNotice(kSaveWavNotice, visible);
+}
+
+void MainWindow::showNotice(const std::vector<std::string>& lines, bool visible) {
   saveNoticeText_->clear();
   if (visible) {
-    QStringList lines;
-    for (const std::string& line : kSaveAsNotice) lines << fromWindows1252(line);
-    saveNoticeText_->setText(lines.join('\n'));
+    QStringList shown;
+    for (const std::string& line : lines) shown << fromWindows1252(line);
+    saveNoticeText_->setText(shown.join('\n'));
     saveNotice_->raise();
   }
   saveNotice_->setVisible(visible);

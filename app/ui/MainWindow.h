@@ -27,6 +27,8 @@
 #include "notation/ui/PlayButtons.h"
 #include "raga/ui/MelamPanel.h"
 #include "sound/PlaybackHost.h"
+#include "sound/SaveWavCommand.h"
+#include "sound/SaveWavHost.h"
 #include "sound/platform/DevicePlayback.h"
 
 namespace swarodi {
@@ -34,7 +36,7 @@ namespace swarodi {
 // Makes the sound engine the window plays through, wired to the window and its program state.
 using PlaybackFactory = std::function<std::unique_ptr<PlaybackControl>(const PlaybackWiring&)>;
 
-class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, public PlaybackHost {
+class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, public PlaybackHost, public SaveWavHost {
   Q_OBJECT
  public:
   // Without a prompts or playback seam the window makes its own: Qt dialogs, and the sound
@@ -50,7 +52,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   int start(const std::string& commandLine, const std::string& startFolder);
 
   // The play buttons' clicks: Play, Pause and Resume, Stop.
-  void playClicked();
+  void playClicked() override;
   void pauseClicked();
   void stopClicked();
   bool playing() const { return playing_; }
@@ -99,6 +101,9 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void disableSruthiVolumeMenu() override;
   void checkSruthiVolumeItem(int index) override;
   void applyDirectivesForDisplay(const std::string& blockText) override;
+  // SaveWavHost
+  void setSaveWavNoticeVisible(bool visible) override;
+  void putControlsBack() override { preparation_->putControlsBack(); }
   // 1, or the code of the sample buffers' failed allocation that ended the start-up early.
   int16_t bufferAllocResult() const { return bufferAllocResult_; }
 
@@ -127,6 +132,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   bool handleWindowKey(QKeyEvent* key);
   bool isMenuShortcut(QKeyEvent* key) const;
   void showAbout();
+  void showNotice(const std::vector<std::string>& lines, bool visible);
   void markStale() { program_.play.compiledTextValid = 0; }
 
   ProgramState program_;
@@ -152,6 +158,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   std::unique_ptr<MainMenus> menus_;
   std::unique_ptr<EditorCommands> commands_;
   std::unique_ptr<DocumentCommands> documents_;
+  std::unique_ptr<SaveWavCommand> saveWav_;
   RecentFilesMenu* recentFiles_ = nullptr;
   QFrame* saveNotice_ = nullptr;
   QLabel* saveNoticeText_ = nullptr;

@@ -57,7 +57,11 @@ void Instrument::startPhrase(const PhraseScript& script, int32_t toneWord) {
         voices_[i]->continuationLevel() > kLegatoLevel)
       chosen = i;
   const bool legato = chosen >= 0;
+  auto join = legato ? InstrumentVoice::Join::Legato : InstrumentVoice::Join::Fresh;
   if (!legato) {
+    // A new breath swelling in under the old one's release would have no onset.
+    for (auto& voice : voices_)
+      if (voice->active() && voice->cutShort()) join = InstrumentVoice::Join::AfterCut;
     chosen = 0;
     for (int i = 0; i < kVoices; ++i) {
       if (!voices_[i]->active()) {
@@ -69,7 +73,7 @@ void Instrument::startPhrase(const PhraseScript& script, int32_t toneWord) {
   }
   startOrder_[chosen] = ++started_;
   voices_[chosen]->start(script, timbre, gain, digit, 0x9E3779B9u * static_cast<uint32_t>(started_), sampleRate_,
-                         legato);
+                         join);
 }
 
 }  // namespace swarodi

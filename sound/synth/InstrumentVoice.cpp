@@ -26,7 +26,8 @@ float InstrumentVoice::approachCoefficient(float ms) const {
 }
 
 void InstrumentVoice::start(const PhraseScript& script, const BandTimbre& timbre, float gain, int toneDigit,
-                            uint32_t noiseSeed, int32_t sampleRate, bool legato) {
+                            uint32_t noiseSeed, int32_t sampleRate, Join join) {
+  const bool legato = join == Join::Legato;
   script_ = script;
   timbre_ = &timbre;
   gain_ = gain;
@@ -47,9 +48,9 @@ void InstrumentVoice::start(const PhraseScript& script, const BandTimbre& timbre
     int32_t at = script_.onsets[i];
     if (i > 0) {
       events_.push_back({std::max(at - dipSamples, script_.onsets[i - 1] + 1), EventKind::Dip});
-    } else if (legato) {
+    } else if (join != Join::Fresh) {
       // The dip cannot come before the phrase, so the first note opens just after it.
-      events_.push_back({0, EventKind::Dip});
+      if (legato) events_.push_back({0, EventKind::Dip});
       const int32_t next = script_.onsets.size() > 1 ? script_.onsets[1] : script_.lengthSamples;
       at = std::max(1, std::min(dipSamples, next - 1));
     }

@@ -17,13 +17,18 @@ class InstrumentVoice {
  public:
   virtual ~InstrumentVoice() = default;
 
-  // gain: the output level (sample units) for this phrase; toneDigit 0..9 (0 = none). A legato
-  // start carries on from this voice's sound (the phrase follows it without a rest) and marks
-  // its first note with the dip of a later onset.
+  // How a phrase follows what sounded before it. Legato carries on from this voice's sound (the
+  // phrase follows it without a rest) and marks its first note with the dip of a later onset.
+  // AfterCut: another voice was cut short for this phrase, so its first note waits for that cut.
+  enum class Join { Fresh, Legato, AfterCut };
+  // gain: the output level (sample units) for this phrase; toneDigit 0..9 (0 = none).
   void start(const PhraseScript& script, const BandTimbre& timbre, float gain, int toneDigit, uint32_t noiseSeed,
-             int32_t sampleRate, bool legato = false);
+             int32_t sampleRate, Join join = Join::Fresh);
   // How loud the voice still is where the next phrase could carry on from it; 0 when it cannot.
   virtual float continuationLevel() const { return 0.0f; }
+  // Ends a released voice's tail quickly so that a following phrase can be heard to start; true
+  // when it did, and the next phrase should wait for it.
+  virtual bool cutShort() { return false; }
   const BandTimbre* timbre() const { return timbre_; }
   int toneDigit() const { return toneDigit_; }
   // Adds the next count samples to out.

@@ -8,10 +8,12 @@ namespace swarodi {
 
 void WindVoice::beginPhrase(bool legato) {
   const BandTimbre& t = *timbre_;
-  breathTarget_ = 1.0f;
-  breathCoefficient_ = approachCoefficient(t[wind::kBreathAttackMs] / 3.0f);
-  if (!legato) {
-    breath_ = 0.0f;
+  if (legato) {
+    breathTarget_ = 1.0f;
+    breathCoefficient_ = approachCoefficient(t[wind::kBreathAttackMs] / 3.0f);
+  } else {
+    // The first onset opens the breath.
+    breath_ = breathTarget_ = 0.0f;
     tongue_ = tongueTarget_ = 1.0f;
     tongueCoefficient_ = 1.0f;
     chiff_ = 0.0f;
@@ -26,11 +28,16 @@ void WindVoice::beginPhrase(bool legato) {
   filterDamping_ = std::clamp(t[wind::kNoiseDamping], 0.05f, 2.0f);
   filterTunedHz_ = -1.0;
   released_ = false;
+  cut_ = false;
 }
 
-void WindVoice::onset(bool phraseStart) {
+void WindVoice::onset(bool) {
   chiff_ = 1.0f;
-  if (phraseStart) return;
+  if (breathTarget_ == 0.0f && !released_) {
+    breathTarget_ = 1.0f;
+    breathCoefficient_ = approachCoefficient(timbre_->parameters[wind::kBreathAttackMs] / 3.0f);
+    return;
+  }
   tongueTarget_ = 1.0f;
   tongueCoefficient_ = approachCoefficient(timbre_->parameters[wind::kTongueRiseMs] / 3.0f);
 }
@@ -43,11 +50,21 @@ void WindVoice::dip() {
 void WindVoice::release() {
   released_ = true;
   breathTarget_ = 0.0f;
-  breathCoefficient_ = approachCoefficient(timbre_->parameters[wind::kReleaseMs] / 4.0f);
+  breathCoefficient_ =
+      approachCoefficient(cut_ ? dipMs() / 3.0f : timbre_->parameters[wind::kReleaseMs] / 4.0f);
 }
 
 float WindVoice::continuationLevel() const {
   return phraseOver() ? breath_ : 0.0f;
+}
+
+bool WindVoice::cutShort() {
+  // Only a breath that is still clearly heard; a quiet tail leaves the next onset clear anyway.
+  constexpr float kAudibleBreath = 0.05f;
+  if (!phraseOver() || breath_ < kAudibleBreath) return false;
+  cut_ = true;
+  release();
+  return true;
 }
 
 float WindVoice::dipMs() const {

@@ -3,7 +3,8 @@
 // dies away with a natural release after the phrase end. Each later onset is tongued: the breath
 // narrows just before it and opens again, with a short chiff of air. A phrase that follows
 // another without a rest carries on from its breath and tongues its first note, as a player
-// would across a bar line. Breath noise is band-passed
+// would across a bar line; one in another band or digit takes a new breath once the old one is
+// cut short. Breath noise is band-passed
 // around a multiple of the pitch, so it follows the glides. Parameters (ToneTable.h, wind::) come
 // per tone band from the tone table.
 #include "sound/synth/InstrumentVoice.h"
@@ -14,6 +15,7 @@ class WindVoice : public InstrumentVoice {
  protected:
   void beginPhrase(bool legato) override;
   float continuationLevel() const override;
+  bool cutShort() override;
   void onset(bool phraseStart) override;
   void dip() override;
   void release() override;
@@ -40,6 +42,7 @@ class WindVoice : public InstrumentVoice {
   float filterDamping_ = 1.0f;
   double filterTunedHz_ = -1.0;
   bool released_ = false;
+  bool cut_ = false;
 };
 
 }  // namespace swarodi

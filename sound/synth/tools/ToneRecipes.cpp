@@ -98,8 +98,8 @@ ToneBandRecipe windBand(const WindRecipe& r, int band) {
   p[kBreathAttackMs] = static_cast<float>(r.attackMs);
   p[kReleaseMs] = static_cast<float>(r.releaseMs);
   p[kTongueDepth] = static_cast<float>(r.tongueDepth);
-  p[kTongueRiseMs] = 14.0f;
-  p[kPreDipMs] = 10.0f;
+  p[kTongueRiseMs] = 10.0f;
+  p[kPreDipMs] = 18.0f;
   p[kBreathNoise] = static_cast<float>(r.breathNoise);
   p[kNoiseCentreRatio] = static_cast<float>(r.noiseCentreRatio);
   p[kNoiseDamping] = static_cast<float>(r.noiseDamping);
@@ -185,7 +185,7 @@ ToneTableData flute1Table() {
   flute.cornerHz = 3000;
   flute.attackMs = 35;
   flute.releaseMs = 70;
-  flute.tongueDepth = 0.3;
+  flute.tongueDepth = 0.04;  // near silence, so the tonguing still reads over a loud drone
   flute.breathNoise = 0.15;
   flute.noiseCentreRatio = 2.0;
   flute.noiseDamping = 0.35;
@@ -203,7 +203,7 @@ ToneTableData flute2Table() {
   flute.cornerHz = 2200;
   flute.attackMs = 50;
   flute.releaseMs = 90;
-  flute.tongueDepth = 0.3;
+  flute.tongueDepth = 0.04;  // near silence, so the tonguing still reads over a loud drone
   flute.breathNoise = 0.26;
   flute.noiseCentreRatio = 1.0;
   flute.noiseDamping = 0.25;

@@ -72,8 +72,7 @@ void Instrument::startPhrase(const PhraseScript& script, int32_t toneWord) {
     }
   }
   startOrder_[chosen] = ++started_;
-  voices_[chosen]->start(script, timbre, gain, digit, 0x9E3779B9u * static_cast<uint32_t>(started_), sampleRate_,
-                         join);
+  voices_[chosen]->start(script, timbre, gain, digit, 0x9E3779B9u * static_cast<uint32_t>(started_), sampleRate_, join);
 }
 
 }  // namespace swarodi

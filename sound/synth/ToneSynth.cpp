@@ -82,7 +82,8 @@ int32_t ToneSynth::loadtonetab16(const char* toneTableFile, const char* sruthiFi
 
   std::optional<WavSamples> drone;
   if (sruthiFile != nullptr && *sruthiFile != '\0')
-    if (const auto droneBytes = readFileBytes(sruthiFilePath(sruthiFile), kMaxSruthiFileBytes)) drone = parseWav(*droneBytes);
+    if (const auto droneBytes = readFileBytes(sruthiFilePath(sruthiFile), kMaxSruthiFileBytes))
+      drone = parseWav(*droneBytes);
   e.drone.load(drone ? std::span<const int16_t>(drone->samples) : std::span<const int16_t>(), sruthiBuffer,
                kSruthiBufferBytes / 2);
   e.ready = true;

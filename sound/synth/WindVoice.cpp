@@ -50,8 +50,7 @@ void WindVoice::dip() {
 void WindVoice::release() {
   released_ = true;
   breathTarget_ = 0.0f;
-  breathCoefficient_ =
-      approachCoefficient(cut_ ? dipMs() / 3.0f : timbre_->parameters[wind::kReleaseMs] / 4.0f);
+  breathCoefficient_ = approachCoefficient(cut_ ? dipMs() / 3.0f : timbre_->parameters[wind::kReleaseMs] / 4.0f);
 }
 
 float WindVoice::continuationLevel() const {

@@ -143,6 +143,51 @@ TEST(RepeatedNotes, APhraseJoinOnOneBreathDipsLikeATonguedOnset) {
   }
 }
 
+// Flute note starts that once had no onset: a phrase in another band taking over without a rest
+// (its breath swelled in under the old one's release), and tonguing under the loudest drone.
+struct FluteOnsetCase {
+  const char* name;
+  int32_t instrument;
+  int32_t droneLevel;
+  bool bandChanges;  // else four repeated notes in one phrase
+};
+
+class FluteOnsets : public ::testing::TestWithParam<FluteOnsetCase> {};
+
+// 6 dB: the old shallow tonguing left only about half that under the drone.
+TEST_P(FluteOnsets, EveryNoteStartDipsAndRises) {
+  const FluteOnsetCase& c = GetParam();
+  SynthRig rig;
+  ASSERT_EQ(rig.load(c.instrument, "sr1e2.wav"), 0);
+  rig.sruthiLevel = c.droneLevel;
+  const int32_t p = 10466;
+  BlockBuilder block;
+  if (c.bandChanges) {
+    for (int32_t band = 0; band < 4; ++band) block.notes({{p, 512}}, band);
+  } else {
+    block.notes({{p, 512, 80}, {p, 432, 80}, {p, 432, 80}, {p, 432}});
+  }
+  const auto samples = rig.render(block.rest(800).words());
+  const int hop = 22;  // 2 ms
+  const auto levels = frameLevelsDb(samples, 88, hop);
+  for (int k = 1; k < 4; ++k) {
+    const int32_t onset = unitsToSamples(512 * k) / hop;
+    double dip = 1e9;
+    double rise = -1e9;
+    for (int f = onset - 10; f <= onset + 10; ++f) dip = std::min(dip, levels[f]);
+    for (int f = onset + 1; f <= onset + 25; ++f) rise = std::max(rise, levels[f]);
+    EXPECT_GT(rise - dip, 6.0) << "note " << k << " dip " << dip << " rise " << rise;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BandJoinsAndLoudDrone, FluteOnsets,
+                         ::testing::Values(FluteOnsetCase{"BandJoinCode3", 3, 0, true},
+                                           FluteOnsetCase{"BandJoinCode4", 4, 0, true},
+                                           FluteOnsetCase{"BandJoinCode4UnderDrone", 4, 18, true},
+                                           FluteOnsetCase{"RepeatedCode3UnderDrone", 3, 18, false},
+                                           FluteOnsetCase{"RepeatedCode4UnderDrone", 4, 18, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 std::vector<double> pitchTrack(std::span<const int16_t> samples, int32_t from, int32_t to, int window, int hop,
                                double expectedHz) {
   std::vector<double> track;

@@ -58,14 +58,12 @@ class FileCommandsTest : public QObject {
   void recentFileWhoseFileIsGone();
 
  private:
-  std::string file(const std::string& name) const { return (fs::path(dir_->path().toStdString()) / name).string(); }
-  std::unique_ptr<QTemporaryDir> dir_;
+  std::string file(const std::string& name) const { return folder_->file(name); }
+  std::unique_ptr<test::TestFolder> folder_;
 };
 
 void FileCommandsTest::init() {
-  std::error_code ignored;
-  fs::remove_all(userConfigFolder(), ignored);
-  dir_ = std::make_unique<QTemporaryDir>();
+  folder_ = std::make_unique<test::TestFolder>();
   writeDocument(file("a.swd"), "sa ri ga");
   writeDocument(file("b.swd"), "pa da ni");
 }

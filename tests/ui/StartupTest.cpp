@@ -67,14 +67,12 @@ class StartupTest : public QObject {
   void unwritableSettingsGiveOneMessage();
 
  private:
-  std::string file(const std::string& name) const { return (fs::path(dir_->path().toStdString()) / name).string(); }
-  std::unique_ptr<QTemporaryDir> dir_;
+  std::string file(const std::string& name) const { return folder_->file(name); }
+  std::unique_ptr<test::TestFolder> folder_;
 };
 
 void StartupTest::init() {
-  std::error_code ignored;
-  fs::remove_all(userConfigFolder(), ignored);
-  dir_ = std::make_unique<QTemporaryDir>();
+  folder_ = std::make_unique<test::TestFolder>();
   fs::create_directories(file("docs"));
   writeDocument(file("docs/a.swd"), "sa ri ga");
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <deque>
@@ -15,12 +16,28 @@
 #include <vector>
 
 #include "app/ui/MainWindow.h"
+#include "common/ProgramFolders.h"
 #include "common/Prompts.h"
 #include "sound/platform/DevicePlayback.h"
 #include "sound/platform/NullMidiOut.h"
 #include "sound/platform/NullWaveOut.h"
 
 namespace swarodi::test {
+
+// A fresh temporary folder for a test's files; the user's settings folder starts empty.
+class TestFolder {
+ public:
+  TestFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(userConfigFolder(), ignored);
+  }
+  std::string file(const std::string& name) const {
+    return (std::filesystem::path(dir_.path().toStdString()) / name).string();
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
 
 // Answers from a queue; a box nobody expected fails the running test instead of blocking.
 class ScriptedPrompts : public Prompts {

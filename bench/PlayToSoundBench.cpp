@@ -7,8 +7,8 @@
 
 #include "bench/LongNotationText.h"
 #include "common/Prompts.h"
-#include "notation/PlayHost.h"
-#include "sound/platform/DevicePlayback.h"
+#include "program/platform/DevicePlayback.h"
+#include "sound/PlayHost.h"
 #include "sound/platform/NullMidiOut.h"
 #include "sound/platform/NullWaveOut.h"
 
@@ -38,8 +38,8 @@ class StopOnceQueued : public EventPump {
 
 void BM_PlayToBlockZeroQueued(benchmark::State& state) {
   ProgramState program;
-  program.chooseInstrument(3);
-  program.chooseSruthi(4);
+  chooseInstrument(program.settings, 3);
+  chooseSruthi(program.settings, 4);
   program.settings.sruthiVolume = 5;
   HeadlessPlayHost window;
   window.editor = longNotationText();

@@ -6,8 +6,8 @@
 
 #include "common/EventPump.h"
 #include "common/Prompts.h"
-#include "notation/PlayHost.h"
 #include "sound/PlayControl.h"
+#include "sound/PlayHost.h"
 #include "sound/PlaybackDriver.h"
 #include "sound/platform/AudioBackends.h"
 

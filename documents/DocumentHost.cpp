@@ -1,7 +1,5 @@
 #include "documents/DocumentHost.h"
 
-#include "notation/PlayHost.h"
-
 namespace swarodi {
 
 const std::vector<std::string> kSaveAsNotice{

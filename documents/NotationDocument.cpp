@@ -43,7 +43,7 @@ const std::string kOlderFormatNotice =
     "If Thaalam is not to start at the beginning of the file $ symbols to be added.\r\n"
     "No other modification is required";
 
-NotationReadResult readNotationFile(const std::filesystem::path& path, NotationReader reader, ProgramState& program,
+NotationReadResult readNotationFile(const std::filesystem::path& path, NotationReader reader, DocumentParts program,
                                     DocumentHost& host, Prompts& prompts) {
   const FileBytes read = readFileStart(path, kReadLimitBytes);
   if (read.error) return {read.error, std::nullopt, false};
@@ -109,7 +109,7 @@ NotationReadResult readNotationFile(const std::filesystem::path& path, NotationR
   return {std::nullopt, file.format, file.check == HeaderCheck::Passed};
 }
 
-std::optional<FileError> writeNotationFile(const std::filesystem::path& path, ProgramState& program,
+std::optional<FileError> writeNotationFile(const std::filesystem::path& path, DocumentParts program,
                                            DocumentHost& host) {
   int64_t tempo = roundHalfEven(numericValue(host.tempoText()));
   if (tempo >= 1000) {

@@ -49,7 +49,7 @@ struct TextCompiler::Walk {
 };
 
 TextCompiler::TextCompiler(CompileContext context)
-    : ctx_(context), phrases_(context.state, context.melam, context.frequencies, context.settings) {
+    : ctx_(context), phrases_(context.state, context.melam, context.frequencies, context.pitch) {
   joined_.reserve(256);
   heldMarkText_.reserve(64);
 }

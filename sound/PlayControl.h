@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "notation/CompilerState.h"
-#include "notation/PlayHost.h"
-#include "notation/PlayPreparation.h"
+#include "sound/PlayHost.h"
+#include "sound/PlayPreparation.h"
 #include "sound/PlaybackDriver.h"
 #include "sound/PlaybackHost.h"
 #include "sound/SoundDevice.h"

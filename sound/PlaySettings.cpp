@@ -42,6 +42,20 @@ std::string setPitchReference(PlaySettings& settings, int sruthiIndex, int instr
   return label;
 }
 
+std::string chooseInstrument(PlaySettings& settings, int instrumentCode) {
+  settings.instrumentCode = instrumentCode;
+  settings.menuInstrumentCode = static_cast<int16_t>(instrumentCode);
+  return setPitchReference(settings, settings.sruthiIndex, instrumentCode);
+}
+
+std::string chooseSruthi(PlaySettings& settings, int sruthiIndex) {
+  settings.sruthiIndex = static_cast<int16_t>(sruthiIndex);
+  settings.sruthiFile = sruthiEntry(sruthiIndex).file;
+  applySruthiBeatOffsets(settings);
+  applyBeatNoteRule(settings);
+  return setPitchReference(settings, sruthiIndex, settings.instrumentCode);
+}
+
 void applyBeatNoteRule(PlaySettings& settings) {
   int note = 48 + settings.sruthiIndex + settings.beatPitchOffset + settings.beatInstrumentOffset;
   if (note > 0x72) note = 0x72;

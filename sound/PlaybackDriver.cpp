@@ -6,9 +6,9 @@
 
 #include "common/NumericText.h"
 #include "common/ProgramFolders.h"
+#include "sound/ManualBeat.h"
 #include "sound/SruthiFileChoice.h"
 #include "sound/TempSruthiFile.h"
-#include "thaalam/ManualBeat.h"
 
 namespace swarodi {
 

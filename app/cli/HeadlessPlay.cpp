@@ -1,7 +1,7 @@
 #include "app/cli/HeadlessPlay.h"
 
 #include "app/cli/Json.h"
-#include "notation/TempoBox.h"
+#include "sound/TempoBox.h"
 
 namespace swarodi::cli {
 

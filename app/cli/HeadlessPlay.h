@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "app/cli/CliOptions.h"
 #include "common/Prompts.h"
+#include "program/ProgramState.h"
 
 namespace swarodi::cli {
 

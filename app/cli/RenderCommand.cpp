@@ -7,7 +7,7 @@
 #include "app/cli/HeadlessPlay.h"
 #include "app/cli/Json.h"
 #include "app/cli/SoundOptions.h"
-#include "sound/SaveWavCommand.h"
+#include "program/SaveWavCommand.h"
 
 namespace swarodi::cli {
 

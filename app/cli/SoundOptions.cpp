@@ -4,9 +4,9 @@
 
 #include "common/NumericText.h"
 #include "common/StringLists.h"
+#include "sound/ManualBeat.h"
 #include "sound/TempSruthiFile.h"
 #include "thaalam/BeatPattern.h"
-#include "thaalam/ManualBeat.h"
 
 namespace swarodi::cli {
 

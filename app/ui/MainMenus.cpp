@@ -74,7 +74,7 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& play
   addUnbuilt(edit, "&Find", "mnuFind", QKeySequence("Ctrl+F"));
   addUnbuilt(edit, "Find &Again", "mnuAgain", QKeySequence("F3"));
 
-  sound = new SoundMenus(bar, program, playback);
+  sound = new SoundMenus(bar, program.settings, program.user.masterVolume, playback);
 
   scale = addMenu(bar, "Sca&le(Natural)", "mnuScale");
   naturalScale = addItem(scale, "&Natural", "mnuNatScale");

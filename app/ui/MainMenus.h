@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "program/ProgramState.h"
 #include "sound/ui/SoundMenus.h"
 
 namespace swarodi {

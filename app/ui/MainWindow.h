@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/ProgramState.h"
 #include "app/ui/MainMenus.h"
 #include "app/ui/RecentFilesMenu.h"
 #include "common/ui/QtEventPump.h"
@@ -22,14 +21,15 @@
 #include "documents/DocumentHost.h"
 #include "documents/StartupSettings.h"
 #include "editing/ui/EditorCommands.h"
-#include "notation/PlayHost.h"
-#include "notation/PlayPreparation.h"
-#include "notation/ui/PlayButtons.h"
+#include "program/ProgramState.h"
+#include "program/SaveWavCommand.h"
+#include "program/SaveWavHost.h"
+#include "program/platform/DevicePlayback.h"
 #include "raga/ui/MelamPanel.h"
+#include "sound/PlayHost.h"
+#include "sound/PlayPreparation.h"
 #include "sound/PlaybackHost.h"
-#include "sound/SaveWavCommand.h"
-#include "sound/SaveWavHost.h"
-#include "sound/platform/DevicePlayback.h"
+#include "sound/ui/PlayButtons.h"
 
 namespace swarodi {
 

@@ -6,7 +6,7 @@
 #include "common/NumericText.h"
 #include "common/ui/Twips.h"
 #include "common/ui/Windows1252.h"
-#include "notation/PlayHost.h"
+#include "raga/MelamModel.h"
 #include "raga/MelamNames.h"
 #include "raga/SwaraPairRule.h"
 

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <array>
 
-#include "app/ProgramState.h"
+#include "sound/PlaySettings.h"
 #include "sound/PlaybackControl.h"
 
 namespace swarodi {
@@ -14,7 +14,8 @@ namespace swarodi {
 class SoundMenus : public QObject {
   Q_OBJECT
  public:
-  SoundMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& playback);
+  // masterVolume: the stored position of the Vol bar, kept up to date as it moves.
+  SoundMenus(QMenuBar* bar, PlaySettings& settings, int16_t& masterVolume, PlaybackControl& playback);
 
   QMenu* sruthiMenu() const { return sruthi_; }
   QMenu* instrumentMenu() const { return instrument_; }
@@ -28,14 +29,15 @@ class SoundMenus : public QObject {
   // The Vol bar, and the device volume it sets.
   void attachVolumeBar(QScrollBar* bar);
   void showMasterVolume(int16_t masterVolume);
-  int16_t masterVolume() const { return program_.user.masterVolume; }
+  int16_t masterVolume() const { return masterVolume_; }
 
  signals:
   void compiledTextStale();
   void sruthiAdjustLabelChanged(const QString& caption);
 
  private:
-  ProgramState& program_;
+  PlaySettings& settings_;
+  int16_t& masterVolume_;
   PlaybackControl& playback_;
   QMenu* sruthi_;
   QMenu* instrument_;

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "notation/PlayHost.h"
 #include "sound/PlayControl.h"
+#include "sound/PlayHost.h"
 #include "sound/PlaybackDriver.h"
 #include "sound/platform/NullMidiOut.h"
 #include "sound/platform/NullWaveOut.h"

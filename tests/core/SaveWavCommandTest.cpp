@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "DocumentFixture.h"
-#include "notation/PlayHost.h"
-#include "notation/TempoBox.h"
-#include "sound/SaveWavCommand.h"
+#include "program/SaveWavCommand.h"
+#include "sound/PlayHost.h"
+#include "sound/TempoBox.h"
 #include "sound/synth/WavReader.h"
 
 namespace swarodi::test {
@@ -71,7 +71,7 @@ class SaveWavCommandTest : public ::testing::Test {
   SaveWavCommandTest() {
     prompts.host = &host;
     program.document.fileDialogFolder = folder.path().string();
-    program.chooseSruthi(2);
+    chooseSruthi(program.settings, 2);
   }
 
   SaveWavCommand command() { return SaveWavCommand(program, host, prompts, "/home/user/Documents"); }

@@ -3,7 +3,7 @@
 #include "CompileFixture.h"
 #include "notation/InstrumentSegments.h"
 #include "notation/NoteCount.h"
-#include "notation/TempoBox.h"
+#include "sound/TempoBox.h"
 
 namespace swarodi {
 namespace {

@@ -18,7 +18,7 @@
 #include "app/ui/MainWindow.h"
 #include "common/ProgramFolders.h"
 #include "common/Prompts.h"
-#include "sound/platform/DevicePlayback.h"
+#include "program/platform/DevicePlayback.h"
 #include "sound/platform/NullMidiOut.h"
 #include "sound/platform/NullWaveOut.h"
 

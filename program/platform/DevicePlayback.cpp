@@ -1,4 +1,4 @@
-#include "sound/platform/DevicePlayback.h"
+#include "program/platform/DevicePlayback.h"
 
 namespace swarodi {
 

@@ -1,4 +1,4 @@
-#include "sound/SaveWavCommand.h"
+#include "program/SaveWavCommand.h"
 
 #include <algorithm>
 #include <cmath>

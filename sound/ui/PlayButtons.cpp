@@ -1,4 +1,4 @@
-#include "notation/ui/PlayButtons.h"
+#include "sound/ui/PlayButtons.h"
 
 namespace swarodi {
 

@@ -1,4 +1,4 @@
-#include "thaalam/ManualBeat.h"
+#include "sound/ManualBeat.h"
 
 #include <string>
 

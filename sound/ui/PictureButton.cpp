@@ -1,4 +1,4 @@
-#include "notation/ui/PictureButton.h"
+#include "sound/ui/PictureButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>

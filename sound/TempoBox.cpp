@@ -1,4 +1,4 @@
-#include "notation/TempoBox.h"
+#include "sound/TempoBox.h"
 
 #include "common/NumericText.h"
 

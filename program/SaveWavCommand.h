@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "common/Prompts.h"
-#include "sound/SaveWavHost.h"
+#include "program/ProgramState.h"
+#include "program/SaveWavHost.h"
 
 namespace swarodi {
 

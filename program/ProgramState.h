@@ -5,9 +5,9 @@
 #include "documents/DocumentState.h"
 #include "notation/BlockTable.h"
 #include "notation/CompilerState.h"
-#include "notation/PlayPreparation.h"
 #include "raga/FrequencyTable.h"
 #include "raga/MelamModel.h"
+#include "sound/PlayPreparation.h"
 #include "sound/PlaySettings.h"
 
 namespace swarodi {
@@ -23,11 +23,6 @@ struct ProgramState {
   UserSettings user;
 
   ProgramState() { buildNaturalScale(frequencies); }
-
-  // The instrument and sruthi menu choices as a user would make them; each returns the text
-  // the fine-adjustment label then shows.
-  std::string chooseInstrument(int instrumentCode);
-  std::string chooseSruthi(int sruthiIndex);
 };
 
 }  // namespace swarodi

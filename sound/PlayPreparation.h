@@ -8,8 +8,9 @@
 #include <string>
 
 #include "notation/InstrumentSegments.h"
-#include "notation/PlayHost.h"
 #include "notation/TextCompiler.h"
+#include "sound/PlayHost.h"
+#include "sound/PlaySettings.h"
 
 namespace swarodi {
 

@@ -1,4 +1,4 @@
-#include "notation/PlayPreparation.h"
+#include "sound/PlayPreparation.h"
 
 namespace swarodi {
 

@@ -3,8 +3,8 @@
 #include <QObject>
 #include <array>
 
-#include "notation/PlayHost.h"
-#include "notation/ui/PictureButton.h"
+#include "sound/PlayHost.h"
+#include "sound/ui/PictureButton.h"
 
 namespace swarodi {
 

@@ -4,7 +4,7 @@
 // actions. Nothing plays while the buffers are not allocated.
 #include <memory>
 
-#include "app/ProgramState.h"
+#include "program/ProgramState.h"
 #include "sound/PlayControl.h"
 #include "sound/PlaybackControl.h"
 #include "sound/PlaybackDriver.h"
@@ -34,6 +34,7 @@ class DevicePlayback : public PlaybackControl {
   bool volumeControlAvailable() override { return device_.volumeControlAvailable == 1; }
 
   bool paused() const { return control_.playPaused == 1; }
+  const SoundDevice& device() const { return device_; }
   const PlaybackDriver& driver() const { return driver_; }
   PlaybackDriver& driver() { return driver_; }
   const AudioBackends& backends() const { return backends_; }

@@ -35,9 +35,6 @@ class PlayHost : public CompileHost {
   virtual void refreshMelamLabel(MelamState& melam) = 0;
 };
 
-// The panel's selection as variants; a group with no selection (-1) leaves its value.
-void applySwaraSelection(MelamState& melam, const std::array<int16_t, 7>& selected);
-
 // A window-less host: an editor text with a selection, the panel as variants, the Loop box.
 class HeadlessPlayHost : public PlayHost {
  public:

@@ -11,6 +11,7 @@
 #include "sound/SruthiFileChoice.h"
 #include "sound/WavExport.h"
 #include "sound/synth/ToneSynth.h"
+#include "thaalam/Tempo.h"
 
 namespace swarodi {
 
@@ -98,7 +99,7 @@ std::optional<WavSizeEstimate> SaveWavCommand::checkText() {
   float duration = 0.0f;
   if (!text.empty()) {
     DocumentState& document = program_.document;
-    document.documentTempo = clampToInt16(roundHalfEven(numericValue(host_.tempoText())));
+    document.documentTempo = Tempo::fromText(host_.tempoText()).documentTempo();
     document.playDuration = countNotes(text, document.documentTempo).playDuration;
     duration = document.playDuration;
   }

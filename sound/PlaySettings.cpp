@@ -69,8 +69,4 @@ void applySruthiBeatOffsets(PlaySettings& settings) {
   settings.beatSoundOffsets[2] = settings.beatSoundOffsets[1];
 }
 
-float samplesPerAksharamFor(const std::string& tempoText, int notesPerAksharam, int32_t sampleRate) {
-  return static_cast<float>(numericValue(tempoText) * notesPerAksharam / 100.0 * sampleRate);
-}
-
 }  // namespace swarodi

@@ -80,7 +80,4 @@ void applyBeatNoteRule(PlaySettings& settings);
 // Entries 1 and 2 of beatSoundOffsets follow the sruthi: 6000 x sruthiIndex + 6044.
 void applySruthiBeatOffsets(PlaySettings& settings);
 
-// Samples from one beat code to the next for a tempo text and a nadai.
-float samplesPerAksharamFor(const std::string& tempoText, int notesPerAksharam, int32_t sampleRate = kSampleRate);
-
 }  // namespace swarodi

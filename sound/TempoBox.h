@@ -5,6 +5,7 @@
 
 #include "notation/CompilerState.h"
 #include "sound/PlaySettings.h"
+#include "thaalam/Tempo.h"
 
 namespace swarodi {
 

@@ -1,11 +1,11 @@
 // swarodi-cli count [--tempo TEXT] FILE: the Note Count button on the whole text.
 #include <iostream>
 
-#include "app/cli/Commands.h"
 #include "app/cli/CliOptions.h"
+#include "app/cli/Commands.h"
 #include "app/cli/Json.h"
-#include "common/NumericText.h"
 #include "notation/NoteCount.h"
+#include "thaalam/Tempo.h"
 
 namespace swarodi::cli {
 
@@ -17,7 +17,7 @@ int runCount(int argc, char** argv) {
   int exitCode = 0;
   const auto text = loadPlayInput(*arguments, program, choices, exitCode);
   if (!text) return exitCode;
-  const auto documentTempo = clampToInt16(roundHalfEven(numericValue(choices.tempo)));
+  const int16_t documentTempo = Tempo::fromText(choices.tempo).documentTempo();
 
   JsonObject report;
   if (text->empty()) {

@@ -19,6 +19,8 @@
 #include "documents/SettingsFile.h"
 #include "notation/InstrumentSegments.h"
 #include "notation/NoteCount.h"
+#include "sound/TempoBox.h"
+#include "thaalam/Tempo.h"
 
 namespace swarodi {
 
@@ -465,25 +467,16 @@ void MainWindow::editorTextChanged() {
 void MainWindow::tempoTextChanged() {
   markStale();
   program_.document.documentModified = 1;
-  const double value = numericValue(toWindows1252(tempo_->text()));
-  if (value > 100) {
-    tempo_->setText("100");  // runs this handling again
-    return;
-  }
-  if (value < 1) {
-    tempo_->setText("1");
-    return;
-  }
-  program_.compiler.tempoUnits = clampToInt16(roundHalfEven(16 * value));
-  program_.settings.samplesPerAksharam = samplesPerAksharamFor(
-      toWindows1252(tempo_->text()), program_.settings.notesPerAksharam, program_.settings.sampleRate);
+  const std::string typed = toWindows1252(tempo_->text());
+  const std::string kept = applyTempoBoxChange(typed, program_.compiler, program_.settings);
+  if (kept != typed) tempo_->setText(fromWindows1252(kept));  // runs this handling again
 }
 
 void MainWindow::countNotesClicked() {
   std::string text = editorText().substr(selectionStart(), selectionLength());
   if (text.empty()) text = editorText();
   if (!text.empty()) {
-    program_.document.documentTempo = clampToInt16(roundHalfEven(numericValue(tempoText())));
+    program_.document.documentTempo = Tempo::fromText(tempoText()).documentTempo();
     const NoteCountResult count = countNotes(text, program_.document.documentTempo);
     noteCount_->setText(fromWindows1252(count.label));
     program_.document.playDuration = count.playDuration;

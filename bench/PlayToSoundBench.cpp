@@ -43,7 +43,6 @@ void BM_PlayToBlockZeroQueued(benchmark::State& state) {
   program.settings.sruthiVolume = 5;
   HeadlessPlayHost window;
   window.editor = longNotationText();
-  HeadlessPlaybackHost host;
   RecordingPrompts prompts;
   StopOnceQueued pump;
   AudioBackends backends;
@@ -52,7 +51,7 @@ void BM_PlayToBlockZeroQueued(benchmark::State& state) {
   FirstWriteClock& clock = *wave;
   backends.wave = std::move(wave);
   backends.midi = std::make_unique<NullMidiOut>(*backends.log);
-  DevicePlayback playback(std::move(backends), {program, window, host, prompts, pump});
+  DevicePlayback playback(std::move(backends), {program, window, prompts, pump});
   if (playback.startUp() != 1) return state.SkipWithError("no sample buffers");
   PlayPreparation preparation(program.play, program.compiler, program.melam, program.frequencies, program.settings,
                               program.table, window, prompts, pump);

@@ -51,10 +51,9 @@ void BM_StartPlaybackToBlockZeroQueued(benchmark::State& state) {
   ToneSynth synth;
   ToneSynthRenderer renderer(synth, buffers, settings);
   HeadlessPlayHost window;
-  HeadlessPlaybackHost host;
   FirstYieldClock clock;
-  PlaybackDriver driver({settings, table, compiler, play, device, renderer, buffers, window, host, prompts, clock});
-  PlayControl control(device, driver, play, compiler, window, host);
+  PlaybackDriver driver({settings, table, compiler, play, device, renderer, buffers, window, prompts, clock});
+  PlayControl control(device, driver, play, compiler, window);
   clock.stop = [&] { control.stopClicked(); };
   for (auto _ : state) {
     clock.reached = false;

@@ -8,8 +8,4 @@ const std::vector<std::string> kSaveAsNotice{
     " they are visible when 'file>open' menu is accessed",
 };
 
-void HeadlessDocumentHost::readSwaraOptions(MelamState& melam) {
-  applySwaraSelection(melam, panel);
-}
-
 }  // namespace swarodi

@@ -66,8 +66,13 @@ std::string proposedWavName(const std::string& currentFilePath) {
   return currentFilePath.substr(0, size - 3) + "wav";
 }
 
-SaveWavCommand::SaveWavCommand(ProgramState& program, SaveWavHost& host, Prompts& prompts, std::string dialogHomeFolder)
-    : program_(program), host_(host), prompts_(prompts), dialogHomeFolder_(std::move(dialogHomeFolder)) {}
+SaveWavCommand::SaveWavCommand(ProgramState& program, SaveWavHost& host, ExportCompile& compile, Prompts& prompts,
+                               std::string dialogHomeFolder)
+    : program_(program),
+      host_(host),
+      compile_(compile),
+      prompts_(prompts),
+      dialogHomeFolder_(std::move(dialogHomeFolder)) {}
 
 void SaveWavCommand::run() {
   const auto estimate = checkText();
@@ -130,8 +135,7 @@ std::optional<std::string> SaveWavCommand::askFileName() {
 SaveWavOutcome SaveWavCommand::compileAndExport(const std::string& wavFilePath) {
   PlaySettings& settings = program_.settings;
   SaveWavOutcome outcome;
-  settings.savingWav = 1;
-  host_.playClicked();
+  compile_.compileForExport();
   if (program_.play.compiledTextValid == 1) {
     if (chooseSruthiFile(settings, prompts_)) host_.checkSruthiVolumeItem(0);
     host_.setBusyPointer(true);
@@ -147,8 +151,7 @@ SaveWavOutcome SaveWavCommand::compileAndExport(const std::string& wavFilePath) 
     outcome.fileCreated = job.fileCreated;
   }
   host_.setBusyPointer(false);
-  settings.savingWav = 0;
-  host_.putControlsBack();
+  compile_.putControlsBack();
   host_.focusEditor();
   return outcome;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // File > Save Wav: refuses a text with instrument changes, estimates the file's size from the
-// note count and asks before the long render, asks for the file, compiles through Play without
-// playing, and writes every block into the WAV file. Dialogs go through Prompts and window
+// note count and asks before the long render, asks for the file, has play preparation compile
+// without playing, and writes every block into the WAV file. Dialogs go through Prompts and window
 // changes through SaveWavHost; render on the command line runs the same steps without asking.
 #include <cstdint>
 #include <optional>
@@ -10,6 +10,7 @@
 #include "common/Prompts.h"
 #include "program/ProgramState.h"
 #include "program/SaveWavHost.h"
+#include "sound/ExportCompile.h"
 
 namespace swarodi {
 
@@ -36,7 +37,8 @@ struct SaveWavOutcome {
 class SaveWavCommand {
  public:
   // dialogHomeFolder: where the dialogs start after the command (the user's documents).
-  SaveWavCommand(ProgramState& program, SaveWavHost& host, Prompts& prompts, std::string dialogHomeFolder = {});
+  SaveWavCommand(ProgramState& program, SaveWavHost& host, ExportCompile& compile, Prompts& prompts,
+                 std::string dialogHomeFolder = {});
 
   // The menu item: every step, with the question and the file dialog.
   void run();
@@ -52,6 +54,7 @@ class SaveWavCommand {
 
   ProgramState& program_;
   SaveWavHost& host_;
+  ExportCompile& compile_;
   Prompts& prompts_;
   std::string dialogHomeFolder_;
 };

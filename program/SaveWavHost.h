@@ -1,32 +1,21 @@
 #pragma once
-// What the Save Wav command reads from and does to the main window. The names and signatures
-// that PlayHost, DocumentHost and PlaybackHost also have are the same on purpose, so one window
-// override serves them all.
+// What the Save Wav command reads from and shows on the window.
 #include <string>
 #include <vector>
 
+#include "documents/NoticesView.h"
+#include "notation/EditorView.h"
+#include "notation/PlayButtonsView.h"
+#include "notation/TempoBoxView.h"
+#include "sound/SoundMenusView.h"
+
 namespace swarodi {
 
-class SaveWavHost {
- public:
-  virtual ~SaveWavHost() = default;
-
-  // The editor; positions 0-based.
-  virtual std::string editorText() = 0;
-  virtual int selectionStart() = 0;
-  virtual int selectionLength() = 0;
-  virtual std::string tempoText() = 0;
-  virtual void focusEditor() = 0;
-  virtual void setBusyPointer(bool busy) = 0;
-  virtual void clearNoteCountLabel() = 0;
-  virtual void checkSruthiVolumeItem(int index) = 0;
-  // The notice panel picMsg with kSaveWavNotice, or hidden.
-  virtual void setSaveWavNoticeVisible(bool visible) = 0;
-  // The Play button's handler; with savingWav set it compiles and stops before playing.
-  virtual void playClicked() = 0;
-  // The play buttons and the locked controls back to their idle state.
-  virtual void putControlsBack() = 0;
-};
+class SaveWavHost : public virtual EditorView,
+                    public virtual TempoBoxView,
+                    public virtual PlayButtonsView,
+                    public virtual SoundMenusView,
+                    public virtual NoticesView {};
 
 // The three lines of the notice shown while the Save Wav dialog is open.
 extern const std::vector<std::string> kSaveWavNotice;

@@ -5,11 +5,11 @@ namespace swarodi {
 void PlayControl::pauseClicked() {
   if (playPaused == 1) {
     device_.wave.restart();
-    host_.showPausePicture(false);
+    window_.showPausePicture(false);
     playPaused = 0;
   } else {
     device_.wave.pause();
-    host_.showPausePicture(true);
+    window_.showPausePicture(true);
     playPaused = 1;
   }
 }
@@ -21,7 +21,7 @@ void PlayControl::stopClicked() {
   window_.focusEditor();
   compiler_.stopRequested = 1;
   window_.showButtonReady(kPlayButton);
-  host_.showPausePicture(false);
+  window_.showPausePicture(false);
   playPaused = 0;
   window_.showButtonDisabled(kPauseButton);
   window_.unlockControlsAfterPlay();

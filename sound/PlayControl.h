@@ -7,7 +7,6 @@
 #include "sound/PlayHost.h"
 #include "sound/PlayPreparation.h"
 #include "sound/PlaybackDriver.h"
-#include "sound/PlaybackHost.h"
 #include "sound/SoundDevice.h"
 
 namespace swarodi {
@@ -15,8 +14,8 @@ namespace swarodi {
 class PlayControl {
  public:
   PlayControl(SoundDevice& device, PlaybackDriver& driver, PlayPreparationState& play, CompilerState& compiler,
-              PlayHost& window, PlaybackHost& host)
-      : device_(device), driver_(driver), play_(play), compiler_(compiler), window_(window), host_(host) {}
+              PlayHost& window)
+      : device_(device), driver_(driver), play_(play), compiler_(compiler), window_(window) {}
 
   // Pauses the device, or resumes it when paused.
   void pauseClicked();
@@ -30,7 +29,6 @@ class PlayControl {
   PlayPreparationState& play_;
   CompilerState& compiler_;
   PlayHost& window_;
-  PlaybackHost& host_;
 };
 
 }  // namespace swarodi

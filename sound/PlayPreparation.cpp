@@ -66,6 +66,12 @@ void PlayPreparation::beginPlay() {
     playSingleSegment(hadSelection);
 }
 
+void PlayPreparation::compileForExport() {
+  exporting_ = true;
+  beginPlay();
+  exporting_ = false;
+}
+
 void PlayPreparation::prepareStart() {
   table_.blockTableFill = 0;
   compiler_.stopRequested = 0;
@@ -125,7 +131,7 @@ void PlayPreparation::playSingleSegment(bool hadSelection) {
       return;
     }
   }
-  if (settings_.savingWav == 1) return;
+  if (exporting_) return;
   host_.showButtonReady(kPauseButton);
   startPlayback();
   if (settings_.thaalamMode == 2) settings_.beatCount = settings_.beatCycleLength;
@@ -136,7 +142,7 @@ void PlayPreparation::playSingleSegment(bool hadSelection) {
 void PlayPreparation::playSegments(bool hadSelection) {
   prepareStart();
   prepareText(hadSelection);
-  if (settings_.savingWav == 1) return;
+  if (exporting_) return;
   host_.showButtonReady(kPauseButton);
   state_.segmentTextOffset = 0;
   do {

@@ -9,6 +9,7 @@
 
 #include "notation/InstrumentSegments.h"
 #include "notation/TextCompiler.h"
+#include "sound/ExportCompile.h"
 #include "sound/PlayHost.h"
 #include "sound/PlaySettings.h"
 
@@ -35,7 +36,7 @@ struct PlayPreparationState {
   InstrumentSegments segments;
 };
 
-class PlayPreparation {
+class PlayPreparation : public ExportCompile {
  public:
   PlayPreparation(PlayPreparationState& state, CompilerState& compiler, MelamState& melam,
                   const FrequencyTable& frequencies, PlaySettings& settings, BlockTable& table, PlayHost& host,
@@ -47,7 +48,8 @@ class PlayPreparation {
   std::function<void(int segment, int16_t result)> compiled = [](int, int16_t) {};
 
   void beginPlay();
-  void putControlsBack();
+  void compileForExport() override;
+  void putControlsBack() override;
 
  private:
   void prepareStart();                // P1
@@ -64,6 +66,7 @@ class PlayPreparation {
   PlayHost& host_;
   Prompts& prompts_;
   TextCompiler textCompiler_;
+  bool exporting_ = false;
 };
 
 }  // namespace swarodi

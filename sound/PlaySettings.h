@@ -45,7 +45,6 @@ struct PlaySettings : PitchReference {
   std::array<int16_t, 5> echoDelays{827, 827, 827, 827, 827};
   std::array<float, 5> echoStrengths{0.25f, 0.16f, 0.10f, 0.05f, 0.03f};
   int32_t synthOption = 2;
-  int16_t savingWav = 0;
   int16_t thaalamMode = 0;  // 0 none, 1 manual, 2 auto
   int16_t thaalamIndex = 4;
   int16_t laghuCount = 4;

@@ -60,7 +60,7 @@ void PlaybackDriver::startPlayback() {
 }
 
 void PlaybackDriver::chooseSruthiFile() {
-  if (swarodi::chooseSruthiFile(c_.settings, c_.prompts)) c_.host.checkSruthiVolumeItem(0);
+  if (swarodi::chooseSruthiFile(c_.settings, c_.prompts)) c_.window.checkSruthiVolumeItem(0);
 }
 
 int16_t PlaybackDriver::runPlayback(int16_t lastBlockIndex, int32_t instrumentCode, int32_t& sruthiLevel, int mode,
@@ -90,7 +90,7 @@ int16_t PlaybackDriver::runPlayback(int16_t lastBlockIndex, int32_t instrumentCo
     c_.prompts.message("Unable to open " + sruthiFile + ": Music will play without sruthi");
     sruthiLevel = 0;
     sruthiFile = toneTableFile;
-    c_.host.disableSruthiVolumeMenu();
+    c_.window.disableSruthiVolumeMenu();
   }
   driverLastBlock = lastBlockIndex;
   if (const int32_t loaded = c_.renderer.prepare(toneTableFile.c_str(), sruthiFile.c_str(), instrumentCode);
@@ -289,7 +289,7 @@ void PlaybackDriver::showDirectivesOf(int editorPos, int length) {
   if (selected.find('{') == std::string::npos) return;
   // The tempo shown may change; the beat interval of the running play does not.
   const float samplesPerAksharam = c_.settings.samplesPerAksharam;
-  c_.host.applyDirectivesForDisplay(selected);
+  c_.window.applyDirectivesForDisplay(selected);
   c_.settings.samplesPerAksharam = samplesPerAksharam;
 }
 

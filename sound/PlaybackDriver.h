@@ -23,7 +23,6 @@
 #include "sound/PlayHost.h"
 #include "sound/PlayPreparation.h"
 #include "sound/PlaySettings.h"
-#include "sound/PlaybackHost.h"
 #include "sound/SampleBuffers.h"
 #include "sound/SoundDevice.h"
 
@@ -38,7 +37,6 @@ struct PlaybackContext {
   BlockRenderer& renderer;
   SampleBuffers& buffers;
   PlayHost& window;
-  PlaybackHost& host;
   Prompts& prompts;
   EventPump& pump;
 };

@@ -73,8 +73,7 @@ int runPlay(int argc, char** argv) {
   DevicePlayback* playbackHandle = nullptr;
   PlayScript script([&] { playbackHandle->stopClicked(); }, [&] { playbackHandle->pauseClicked(); });
   if (!applyScript(*arguments, script)) return 2;
-  HeadlessPlaybackHost playbackHost;
-  DevicePlayback playback(std::move(*backends), {program, session.host, playbackHost, session.prompts, script});
+  DevicePlayback playback(std::move(*backends), {program, session.host, session.prompts, script});
   playbackHandle = &playback;
   script.watchDevice(playback.device().waveHeader);
   if (const int16_t allocated = playback.startUp(); allocated != 1) {

@@ -26,22 +26,11 @@ std::optional<std::string> takeOutput(int argc, char** argv, std::vector<char*>&
   return output;
 }
 
-// Save Wav's window, as a freshly started program without one has it.
-class RenderHost : public SaveWavHost {
+// Save Wav's compile on a freshly started program; nothing to put back without a window.
+class RenderCompile : public ExportCompile {
  public:
-  explicit RenderHost(HeadlessPlay& session) : session_(session) {}
-  std::string editorText() override { return session_.host.editorText(); }
-  int selectionStart() override { return session_.host.selectionStart(); }
-  int selectionLength() override { return session_.host.selectionLength(); }
-  std::string tempoText() override { return session_.host.tempoText(); }
-  void focusEditor() override {}
-  void setBusyPointer(bool) override {}
-  void clearNoteCountLabel() override {}
-  void checkSruthiVolumeItem(int) override {}
-  void setSaveWavNoticeVisible(bool) override {}
-  void playClicked() override {
-    session_.run([](int, int16_t) {});
-  }
+  explicit RenderCompile(HeadlessPlay& session) : session_(session) {}
+  void compileForExport() override { session_.compileForExport(); }
   void putControlsBack() override {}
 
  private:
@@ -80,8 +69,8 @@ int runRender(int argc, char** argv) {
   if (!text) return exitCode;
   HeadlessPlay session(program, choices, *text);
   if (!applySoundOptions(*arguments, program, choices, session.prompts)) return 2;
-  RenderHost host(session);
-  SaveWavCommand command(program, host, session.prompts);
+  RenderCompile compile(session);
+  SaveWavCommand command(program, session.host, compile, session.prompts);
   if (!command.checkText()) return report(0, *output, false, session.prompts.shown);
   const SaveWavOutcome outcome = command.compileAndExport(*output);
   return report(outcome.exportResult, *output, outcome.fileCreated, session.prompts.shown);

@@ -80,7 +80,7 @@ constexpr const char* kTemporarySruthiFile = "srtemp.wav";
 MainWindow::MainWindow(Prompts* prompts, const PlaybackFactory& makePlayback) {
   if (prompts == nullptr) ownPrompts_ = std::make_unique<QtPrompts>(this);
   prompts_ = prompts != nullptr ? prompts : ownPrompts_.get();
-  const PlaybackWiring wiring{program_, *this, *this, *prompts_, pump_};
+  const PlaybackWiring wiring{program_, *this, *prompts_, pump_};
   playback_ = makePlayback ? makePlayback(wiring) : makeDevicePlayback(wiring);
 
   setObjectName("frmParse");
@@ -101,13 +101,12 @@ MainWindow::MainWindow(Prompts* prompts, const PlaybackFactory& makePlayback) {
   buildAboutPanel();
   connectMenus();
   documents_ = std::make_unique<DocumentCommands>(program_, *this, *prompts_, documentsFolder());
-  saveWav_ = std::make_unique<SaveWavCommand>(program_, *this, *prompts_, documentsFolder());
-  connectFileMenu();
-
   preparation_ =
       std::make_unique<PlayPreparation>(program_.play, program_.compiler, program_.melam, program_.frequencies,
                                         program_.settings, program_.table, *this, *prompts_, pump_);
   preparation_->startPlayback = [this] { playback_->startPlayback(); };
+  saveWav_ = std::make_unique<SaveWavCommand>(program_, *this, *preparation_, *prompts_, documentsFolder());
+  connectFileMenu();
 
   client_->installEventFilter(this);
   qApp->installEventFilter(this);

@@ -9,8 +9,8 @@ DevicePlayback::DevicePlayback(AudioBackends backends, const PlaybackWiring& w, 
       device_(*backends_.wave, *backends_.midi, w.program.play.playStopFlag, w.prompts),
       renderer_(synth_, buffers_, w.program.settings),
       driver_({w.program.settings, w.program.table, w.program.compiler, w.program.play, device_, renderer_, buffers_,
-               w.window, w.host, w.prompts, w.pump}),
-      control_(device_, driver_, w.program.play, w.program.compiler, w.window, w.host) {}
+               w.window, w.prompts, w.pump}),
+      control_(device_, driver_, w.program.play, w.program.compiler, w.window) {}
 
 DevicePlayback::~DevicePlayback() {
   shutDown();

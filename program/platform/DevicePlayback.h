@@ -15,7 +15,6 @@ namespace swarodi {
 struct PlaybackWiring {
   ProgramState& program;
   PlayHost& window;
-  PlaybackHost& host;
   Prompts& prompts;
   EventPump& pump;
 };

@@ -166,11 +166,10 @@ struct PlaybackHarness {
   SampleBuffers buffers;
   FakeRenderer renderer{table, buffers, settings};
   RecordingWindow window;
-  HeadlessPlaybackHost host;
   const PlaybackDriver* driverView = nullptr;
   TestPump pump{wave, driverView};
-  PlaybackDriver driver{{settings, table, compiler, play, device, renderer, buffers, window, host, prompts, pump}};
-  PlayControl control{device, driver, play, compiler, window, host};
+  PlaybackDriver driver{{settings, table, compiler, play, device, renderer, buffers, window, prompts, pump}};
+  PlayControl control{device, driver, play, compiler, window};
   std::set<std::string> missingFiles;
 };
 

@@ -105,7 +105,7 @@ class RecordingPlayback : public PlaybackControl {
  public:
   RecordingPlayback(const PlaybackWiring& wiring, NullWaveOutConfig config, BufferMemory& memory)
       : pump_(*this, wiring.pump),
-        engine_(nullBackends(config), {wiring.program, wiring.window, wiring.host, wiring.prompts, pump_}, memory),
+        engine_(nullBackends(config), {wiring.program, wiring.window, wiring.prompts, pump_}, memory),
         playStopFlag_(wiring.program.play.playStopFlag) {}
 
   int16_t startUp() override { return engine_.startUp(); }

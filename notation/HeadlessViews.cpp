@@ -1,10 +1,10 @@
-#include "sound/PlayHost.h"
+#include "notation/HeadlessViews.h"
 
 #include "common/NumericText.h"
 
 namespace swarodi {
 
-void HeadlessPlayHost::refreshMelamLabel(MelamState& melam) {
+void HeadlessMelamPanel::refreshMelamLabel(MelamState& melam) {
   readSwaraOptions(melam);
   melamLabel = withLeadingBlank(int64_t{codeToMelam(melam.MelamCode)});
 }

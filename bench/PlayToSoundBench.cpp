@@ -7,7 +7,7 @@
 
 #include "bench/LongNotationText.h"
 #include "common/Prompts.h"
-#include "program/platform/DevicePlayback.h"
+#include "program/platform/DeviceSoundEngine.h"
 #include "sound/PlayHost.h"
 #include "sound/platform/NullMidiOut.h"
 #include "sound/platform/NullWaveOut.h"
@@ -51,7 +51,7 @@ void BM_PlayToBlockZeroQueued(benchmark::State& state) {
   FirstWriteClock& clock = *wave;
   backends.wave = std::move(wave);
   backends.midi = std::make_unique<NullMidiOut>(*backends.log);
-  DevicePlayback playback(std::move(backends), {program, window, prompts, pump});
+  DeviceSoundEngine playback(std::move(backends), {program, window, prompts, pump});
   if (playback.startUp() != 1) return state.SkipWithError("no sample buffers");
   PlayPreparation preparation(program.play, program.compiler, program.melam, program.frequencies, program.settings,
                               program.table, window, prompts, pump);

@@ -6,7 +6,7 @@
 
 #include "common/EventPump.h"
 #include "common/Prompts.h"
-#include "sound/PlayControl.h"
+#include "sound/PauseAndStop.h"
 #include "sound/PlayHost.h"
 #include "sound/PlaybackDriver.h"
 #include "sound/platform/AudioBackends.h"
@@ -53,7 +53,7 @@ void BM_StartPlaybackToBlockZeroQueued(benchmark::State& state) {
   HeadlessPlayHost window;
   FirstYieldClock clock;
   PlaybackDriver driver({settings, table, compiler, play, device, renderer, buffers, window, prompts, clock});
-  PlayControl control(device, driver, play, compiler, window);
+  PauseAndStop control(device, driver, play, compiler, window);
   clock.stop = [&] { control.stopClicked(); };
   for (auto _ : state) {
     clock.reached = false;

@@ -11,4 +11,7 @@ struct PitchReference {
   int16_t pitchReference = 0;
 };
 
+// Instruments 3 and 4 are the flutes: their tones sit an octave up and their drone plays louder.
+inline bool isFlute(int instrumentCode) { return instrumentCode == 3 || instrumentCode == 4; }
+
 }  // namespace swarodi

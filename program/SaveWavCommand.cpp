@@ -144,9 +144,8 @@ SaveWavOutcome SaveWavCommand::compileAndExport(const std::string& wavFilePath) 
     std::vector<uint8_t> beatBuffer(kBeatBufferBytes);
     ToneSynth synth;
     WavExport job{settings, prompts_, synth, renderBuffer.data(), sruthiBuffer.data(), beatBuffer.data(), wavFilePath};
-    const bool flute = settings.instrumentCode == 3 || settings.instrumentCode == 4;
     outcome.exportResult = exportWav(job, program_.table, program_.table.lastBlockIndex, settings.instrumentCode,
-                                     settings.sruthiVolume * (flute ? 2 : 1), settings.sruthiFile);
+                                     settings.sruthiVolume * (isFlute(settings.instrumentCode) ? 2 : 1), settings.sruthiFile);
     outcome.exported = true;
     outcome.fileCreated = job.fileCreated;
   }

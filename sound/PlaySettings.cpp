@@ -36,7 +36,7 @@ std::string setPitchReference(PlaySettings& settings, int sruthiIndex, int instr
   settings.sruthiPitch = sruthiEntry(sruthiIndex).pitch;
   int64_t reference = 5233;
   if (instrumentCode == 0 || instrumentCode == 1) reference *= 2;
-  if (instrumentCode == 3 || instrumentCode == 4) reference = roundHalfEven(reference / 2.0);
+  if (isFlute(instrumentCode)) reference = roundHalfEven(reference / 2.0);
   const std::string label = "Sruthi Adj " + withLeadingBlank(int64_t{settings.fineTuneCents}) + " cents";
   settings.pitchReference = clampToInt16(roundHalfEven(static_cast<double>(reference) / settings.fineTuneRatio));
   return label;

@@ -1,6 +1,7 @@
 #include "sound/PlaybackDriver.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -22,9 +23,6 @@ int64_t dataFileLength(const std::string& name) {
   return error ? 0 : static_cast<int64_t>(size);
 }
 
-bool isFlute(int32_t instrumentCode) {
-  return instrumentCode == 3 || instrumentCode == 4;
-}
 }  // namespace
 
 PlaybackDriver::PlaybackDriver(const PlaybackContext& context) : fileLength(dataFileLength), c_(context) {
@@ -187,7 +185,9 @@ bool PlaybackDriver::playFirstBlock(int32_t instrumentCode, int32_t sruthiLevel)
     bufferFillState = kBitA;
     playingBuffer = 1;
     return true;
-  } catch (...) {
+  } catch (const std::exception& error) {
+    // The synthesizer's tables and buffers: a failed allocation or an unreadable sound file.
+    c_.prompts.message(std::string("Unable to play: ") + error.what());
     return false;
   }
 }

@@ -9,7 +9,7 @@
 #include "app/cli/PlayScript.h"
 #include "app/cli/SoundOptions.h"
 #include "common/NumericText.h"
-#include "program/platform/DevicePlayback.h"
+#include "program/platform/DeviceSoundEngine.h"
 
 namespace swarodi::cli {
 
@@ -70,10 +70,10 @@ int runPlay(int argc, char** argv) {
 
   HeadlessPlay session(program, choices, *text);
   if (!applySoundOptions(*arguments, program, choices, session.prompts)) return 2;
-  DevicePlayback* playbackHandle = nullptr;
+  DeviceSoundEngine* playbackHandle = nullptr;
   PlayScript script([&] { playbackHandle->stopClicked(); }, [&] { playbackHandle->pauseClicked(); });
   if (!applyScript(*arguments, script)) return 2;
-  DevicePlayback playback(std::move(*backends), {program, session.host, session.prompts, script});
+  DeviceSoundEngine playback(std::move(*backends), {program, session.host, session.prompts, script});
   playbackHandle = &playback;
   script.watchDevice(playback.device().waveHeader);
   if (const int16_t allocated = playback.startUp(); allocated != 1) {

@@ -40,7 +40,7 @@ QAction* addChecked(QWidget* menu, const QString& caption, const QString& name, 
 }
 }  // namespace
 
-MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& playback) {
+MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback) {
   file = addMenu(bar, "&File", "mnuFile");
   newFile = addItem(file, "&New", "mnuNew", QKeySequence("Ctrl+N"));
   open = addItem(file, "&Open", "mnuOpen", QKeySequence("Ctrl+O"));

@@ -13,7 +13,7 @@
 namespace swarodi {
 
 struct MainMenus {
-  MainMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& playback);
+  MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback);
 
   QMenu* file;
   QAction *newFile, *open, *save, *saveAs;

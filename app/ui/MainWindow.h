@@ -24,7 +24,7 @@
 #include "program/ProgramState.h"
 #include "program/SaveWavCommand.h"
 #include "program/SaveWavHost.h"
-#include "program/platform/DevicePlayback.h"
+#include "program/platform/DeviceSoundEngine.h"
 #include "raga/ui/MelamPanel.h"
 #include "sound/PlayHost.h"
 #include "sound/PlayPreparation.h"
@@ -33,14 +33,14 @@
 namespace swarodi {
 
 // Makes the sound engine the window plays through, wired to the window and its program state.
-using PlaybackFactory = std::function<std::unique_ptr<PlaybackControl>(const PlaybackWiring&)>;
+using SoundEngineFactory = std::function<std::unique_ptr<SoundEngine>(const EngineWiring&)>;
 
 class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, public SaveWavHost {
   Q_OBJECT
  public:
   // Without a prompts or playback seam the window makes its own: Qt dialogs, and the sound
   // engine on the outputs that $SWARODI_AUDIO names.
-  explicit MainWindow(Prompts* prompts = nullptr, const PlaybackFactory& makePlayback = {});
+  explicit MainWindow(Prompts* prompts = nullptr, const SoundEngineFactory& makePlayback = {});
   ~MainWindow() override;
 
   ProgramState& program() { return program_; }
@@ -137,7 +137,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   std::unique_ptr<Prompts> ownPrompts_;
   Prompts* prompts_;
   QtEventPump pump_;
-  std::unique_ptr<PlaybackControl> playback_;
+  std::unique_ptr<SoundEngine> engine_;
   std::unique_ptr<PlayPreparation> preparation_;
 
   QWidget* client_ = nullptr;

@@ -38,7 +38,7 @@ constexpr std::array<SruthiItem, 13> kSruthiItems{{
 }};
 }  // namespace
 
-SoundMenus::SoundMenus(QMenuBar* bar, PlaySettings& settings, int16_t& masterVolume, PlaybackControl& playback)
+SoundMenus::SoundMenus(QMenuBar* bar, PlaySettings& settings, int16_t& masterVolume, SoundEngine& playback)
     : QObject(bar), settings_(settings), masterVolume_(masterVolume), playback_(playback) {
   sruthi_ = bar->addMenu("S&ruthi");
   sruthi_->setObjectName("mnuSr");

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "sound/PlaySettings.h"
-#include "sound/PlaybackControl.h"
+#include "sound/SoundEngine.h"
 
 namespace swarodi {
 
@@ -15,7 +15,7 @@ class SoundMenus : public QObject {
   Q_OBJECT
  public:
   // masterVolume: the stored position of the Vol bar, kept up to date as it moves.
-  SoundMenus(QMenuBar* bar, PlaySettings& settings, int16_t& masterVolume, PlaybackControl& playback);
+  SoundMenus(QMenuBar* bar, PlaySettings& settings, int16_t& masterVolume, SoundEngine& playback);
 
   QMenu* sruthiMenu() const { return sruthi_; }
   QMenu* instrumentMenu() const { return instrument_; }
@@ -38,7 +38,7 @@ class SoundMenus : public QObject {
  private:
   PlaySettings& settings_;
   int16_t& masterVolume_;
-  PlaybackControl& playback_;
+  SoundEngine& playback_;
   QMenu* sruthi_;
   QMenu* instrument_;
   QMenu* sruthiVolume_;

@@ -110,6 +110,17 @@ TEST(PlaybackDriver, PauseHoldsOneBlockRenderedAheadUntilResume) {
   EXPECT_EQ(h.queuedRuns(), (Runs{{1, 100}, {2, 200}, {3, 300}}));
 }
 
+TEST(PlaybackDriver, AFirstBlockThatCannotBeRenderedIsReportedAndNothingPlays) {
+  PlaybackHarness h;
+  h.build({{0, 100}, {0, 200}});
+  h.renderer.throwOnRender = true;
+  h.run();
+  ASSERT_EQ(h.prompts.shown.size(), 1u);
+  EXPECT_EQ(h.prompts.shown[0].text.rfind("Unable to play: ", 0), 0u) << h.prompts.shown[0].text;
+  EXPECT_TRUE(h.queuedRuns().empty());
+  EXPECT_EQ(only(h.log.calls, {"wave write"}), Calls{});
+}
+
 TEST(PlaybackDriver, QueueFailureEndsThePlayAtOnce) {
   struct Case {
     NullWaveOutConfig config;

@@ -1,8 +1,8 @@
-#include "sound/PlayControl.h"
+#include "sound/PauseAndStop.h"
 
 namespace swarodi {
 
-void PlayControl::pauseClicked() {
+void PauseAndStop::pauseClicked() {
   if (playPaused == 1) {
     device_.wave.restart();
     window_.showPausePicture(false);
@@ -14,7 +14,7 @@ void PlayControl::pauseClicked() {
   }
 }
 
-void PlayControl::stopClicked() {
+void PauseAndStop::stopClicked() {
   device_.wave.unprepareHeader(device_.waveHeader);
   device_.stopAndClose();
   device_.closeMidi();

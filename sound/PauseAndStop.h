@@ -11,9 +11,9 @@
 
 namespace swarodi {
 
-class PlayControl {
+class PauseAndStop {
  public:
-  PlayControl(SoundDevice& device, PlaybackDriver& driver, PlayPreparationState& play, CompilerState& compiler,
+  PauseAndStop(SoundDevice& device, PlaybackDriver& driver, PlayPreparationState& play, CompilerState& compiler,
               PlayHost& window)
       : device_(device), driver_(driver), play_(play), compiler_(compiler), window_(window) {}
 

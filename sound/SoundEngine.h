@@ -10,9 +10,9 @@ struct EditorSelection {
   int length = 0;
 };
 
-class PlaybackControl {
+class SoundEngine {
  public:
-  virtual ~PlaybackControl() = default;
+  virtual ~SoundEngine() = default;
   // The device count, probe and start-up volume, then the sample buffers. Returns the buffers'
   // allocation result: 1, or the negative code of the step that failed.
   virtual int16_t startUp() = 0;

@@ -5,24 +5,24 @@
 #include <memory>
 
 #include "program/ProgramState.h"
-#include "sound/PlayControl.h"
-#include "sound/PlaybackControl.h"
+#include "sound/PauseAndStop.h"
 #include "sound/PlaybackDriver.h"
+#include "sound/SoundEngine.h"
 #include "sound/platform/AudioBackends.h"
 
 namespace swarodi {
 
-struct PlaybackWiring {
+struct EngineWiring {
   ProgramState& program;
   PlayHost& window;
   Prompts& prompts;
   EventPump& pump;
 };
 
-class DevicePlayback : public PlaybackControl {
+class DeviceSoundEngine : public SoundEngine {
  public:
-  DevicePlayback(AudioBackends backends, const PlaybackWiring& wiring, BufferMemory& memory = systemBufferMemory());
-  ~DevicePlayback() override;
+  DeviceSoundEngine(AudioBackends backends, const EngineWiring& wiring, BufferMemory& memory = systemBufferMemory());
+  ~DeviceSoundEngine() override;
 
   int16_t startUp() override;
   void shutDown() override;
@@ -46,12 +46,12 @@ class DevicePlayback : public PlaybackControl {
   ToneSynth synth_;
   ToneSynthRenderer renderer_;
   PlaybackDriver driver_;
-  PlayControl control_;
+  PauseAndStop control_;
   bool shutDown_ = false;
 };
 
 // The engine on the outputs that $SWARODI_AUDIO names; a choice it does not know is reported and
 // the program goes on silent.
-std::unique_ptr<DevicePlayback> makeDevicePlayback(const PlaybackWiring& wiring);
+std::unique_ptr<DeviceSoundEngine> makeDeviceSoundEngine(const EngineWiring& wiring);
 
 }  // namespace swarodi

@@ -1,8 +1,8 @@
-#include "program/platform/DevicePlayback.h"
+#include "program/platform/DeviceSoundEngine.h"
 
 namespace swarodi {
 
-DevicePlayback::DevicePlayback(AudioBackends backends, const PlaybackWiring& w, BufferMemory& memory)
+DeviceSoundEngine::DeviceSoundEngine(AudioBackends backends, const EngineWiring& w, BufferMemory& memory)
     : backends_(std::move(backends)),
       program_(w.program),
       buffers_(memory),
@@ -12,18 +12,18 @@ DevicePlayback::DevicePlayback(AudioBackends backends, const PlaybackWiring& w, 
                w.window, w.prompts, w.pump}),
       control_(device_, driver_, w.program.play, w.program.compiler, w.window) {}
 
-DevicePlayback::~DevicePlayback() {
+DeviceSoundEngine::~DeviceSoundEngine() {
   shutDown();
 }
 
-int16_t DevicePlayback::startUp() {
+int16_t DeviceSoundEngine::startUp() {
   device_.readDeviceCount();
   device_.probeWaveDevices();
   device_.readStartupVolume();
   return buffers_.allocateBuffers();
 }
 
-void DevicePlayback::shutDown() {
+void DeviceSoundEngine::shutDown() {
   if (shutDown_) return;
   shutDown_ = true;
   device_.stopAndClose();
@@ -31,31 +31,31 @@ void DevicePlayback::shutDown() {
   buffers_.releaseBuffers(buffers_.bufferAllocResult);
 }
 
-void DevicePlayback::startPlayback() {
+void DeviceSoundEngine::startPlayback() {
   if (buffers_.bufferAllocResult != 1) return;
   driver_.startPlayback();
 }
 
-void DevicePlayback::pauseClicked() {
+void DeviceSoundEngine::pauseClicked() {
   control_.pauseClicked();
 }
 
-void DevicePlayback::stopClicked() {
+void DeviceSoundEngine::stopClicked() {
   control_.stopClicked();
 }
 
-void DevicePlayback::setVolume(uint32_t volumeWord) {
+void DeviceSoundEngine::setVolume(uint32_t volumeWord) {
   device_.wave.setVolume(device_.volumeDeviceId, volumeWord);
 }
 
-std::unique_ptr<DevicePlayback> makeDevicePlayback(const PlaybackWiring& wiring) {
+std::unique_ptr<DeviceSoundEngine> makeDeviceSoundEngine(const EngineWiring& wiring) {
   std::string error;
   auto backends = makeAudioBackends(audioChoiceFromEnvironment(), error);
   if (!backends) {
     wiring.prompts.message(error + "\r\nThe program will play nothing.");
     backends = makeAudioBackends("null", error);
   }
-  return std::make_unique<DevicePlayback>(std::move(*backends), wiring);
+  return std::make_unique<DeviceSoundEngine>(std::move(*backends), wiring);
 }
 
 }  // namespace swarodi

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/cli/CommandStart.h"
 #include "app/cli/Commands.h"
 #include "app/cli/HeadlessPlay.h"
 #include "app/cli/Json.h"
@@ -53,14 +54,14 @@ bool applyScript(const CliArguments& arguments, PlayScript& script) {
 }  // namespace
 
 int runPlay(int argc, char** argv) {
-  const auto arguments = parseArguments(argc, argv, 2, optionNames());
-  if (!arguments) return 2;
-  ProgramState program;
-  PlayChoices choices;
   int exitCode = 0;
-  const auto text = loadPlayInput(*arguments, program, choices, exitCode);
-  if (!text) return exitCode;
-  const auto loopTimes = integerOption(*arguments, "--loop-times", 1, 1000000, 1);
+  const auto start = startCommand(argc, argv, optionNames(), exitCode);
+  if (!start) return exitCode;
+  const CliArguments& arguments = start->arguments;
+  ProgramState& program = start->program;
+  PlayChoices& choices = start->choices;
+  const std::string& text = start->text;
+  const auto loopTimes = integerOption(arguments, "--loop-times", 1, 1000000, 1);
   if (!loopTimes) return 2;
 
   std::string error;
@@ -68,11 +69,11 @@ int runPlay(int argc, char** argv) {
   auto backends = makeAudioBackends(audio, error);
   if (!backends) return failUsage(error);
 
-  HeadlessPlay session(program, choices, *text);
-  if (!applySoundOptions(*arguments, program, choices, session.prompts)) return 2;
+  HeadlessPlay session(program, choices, text);
+  if (!applySoundOptions(arguments, program, choices, session.prompts)) return 2;
   DeviceSoundEngine* playbackHandle = nullptr;
   PlayScript script([&] { playbackHandle->stopClicked(); }, [&] { playbackHandle->pauseClicked(); });
-  if (!applyScript(*arguments, script)) return 2;
+  if (!applyScript(arguments, script)) return 2;
   DeviceSoundEngine playback(std::move(*backends), {program, session.host, session.prompts, script});
   playbackHandle = &playback;
   script.watchDevice(playback.device().waveHeader);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/cli/CommandStart.h"
 #include "app/cli/Commands.h"
 #include "app/cli/HeadlessPlay.h"
 #include "app/cli/Json.h"
@@ -59,16 +60,19 @@ int runRender(int argc, char** argv) {
   const auto output = takeOutput(argc, argv, rest);
   std::vector<std::string> valued = kCompileOptionNames;
   valued.insert(valued.end(), kSoundOptionNames.begin(), kSoundOptionNames.end());
-  const auto arguments = parseArguments(static_cast<int>(rest.size()), rest.data(), 2, valued);
-  if (!arguments) return 2;
-  if (!output || output->empty()) return failUsage("render needs -o OUT.wav");
-  ProgramState program;
-  PlayChoices choices;
   int exitCode = 0;
-  const auto text = loadPlayInput(*arguments, program, choices, exitCode);
-  if (!text) return exitCode;
-  HeadlessPlay session(program, choices, *text);
-  if (!applySoundOptions(*arguments, program, choices, session.prompts)) return 2;
+  const auto needsOutput = [&](const CliArguments&) {
+    return !output || output->empty() ? failUsage("render needs -o OUT.wav") : 0;
+  };
+  const auto start =
+      startCommand(static_cast<int>(rest.size()), rest.data(), valued, exitCode, nullptr, needsOutput);
+  if (!start) return exitCode;
+  const CliArguments& arguments = start->arguments;
+  ProgramState& program = start->program;
+  PlayChoices& choices = start->choices;
+  const std::string& text = start->text;
+  HeadlessPlay session(program, choices, text);
+  if (!applySoundOptions(arguments, program, choices, session.prompts)) return 2;
   RenderCompile compile(session);
   SaveWavCommand command(program, session.host, compile, session.prompts);
   if (!command.checkText()) return report(0, *output, false, session.prompts.shown);

@@ -472,6 +472,7 @@ void MainWindow::tempoTextChanged() {
   }
   if (value < 1) {
     tempo_->setText("1");
+    tempo_->selectAll();  // the next digit typed replaces it
     return;
   }
   program_.compiler.tempoUnits = clampToInt16(roundHalfEven(16 * value));

@@ -142,6 +142,7 @@ void PlayThroughDriverTest::playKeysDuringAPlay() {
   QString pictureAfterKey;
   f.playback().whilePlaying = [&] {
     QTest::keyClick(editorOf(f), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::processEvents();  // a key's play or second Play is a queued call
     playingAfterKey = f.window->program().play.playStopFlag == 0;
     pictureAfterKey = f.find<PictureButton>("picPl_1")->pictureName();
     if (playingAfterKey) f.window->stopClicked();

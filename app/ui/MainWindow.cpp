@@ -145,7 +145,8 @@ void MainWindow::buildControls() {
   });
 
   // No-break spaces keep "( X  .01 sec)" together on the second line.
-  auto* tempoLabel = placed(new QLabel(QString(" Set Tempo  ( X  .01 sec)").replace("( X  .01 sec)", "(\u00A0X\u00A0\u00A0.01\u00A0sec)"), client_), "Label1");
+  auto* tempoLabel =
+      placed(new QLabel(QString::fromUtf8(" Set Tempo  (\u00A0X\u00A0\u00A0.01\u00A0sec)"), client_), "Label1");
   tempoLabel->setFrameShape(QFrame::Box);
   tempoLabel->setWordWrap(true);
   QFont tiny = tempoLabel->font();

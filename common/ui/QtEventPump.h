@@ -18,7 +18,7 @@ class QtEventPump : public EventPump {
 
  private:
   QElapsedTimer sinceLastProcessing_;
-  QTimer waitLimit_;  // its firing ends a wait that nothing else ended
+  QTimer waitLimit_;                            // its firing ends a wait that nothing else ended
   QAbstractEventDispatcher* const dispatcher_;  // the window thread's; outlives the pump
   int intervalMs_;
 };

@@ -55,10 +55,22 @@ void ButtonPicturesTest::facesTellReadyFromDisabled_data() {
   QTest::addColumn<QString>("ready");
   QTest::addColumn<QString>("pressed");
   QTest::addColumn<QString>("disabled");
-  QTest::newRow("Play") << "picPl_0" << "playG.bmp" << "playdng.bmp" << "playdisg.bmp";
-  QTest::newRow("Pause") << "picPl_1" << "pause.bmp" << "pausedn.bmp" << "pausedis.bmp";
-  QTest::newRow("Resume") << "picPl_1" << "resume.bmp" << "pausedn.bmp" << "pausedis.bmp";
-  QTest::newRow("Stop") << "picPl_2" << "stopg.bmp" << "stopdng.bmp" << "stopdisg.bmp";
+  QTest::newRow("Play") << "picPl_0"
+                        << "playG.bmp"
+                        << "playdng.bmp"
+                        << "playdisg.bmp";
+  QTest::newRow("Pause") << "picPl_1"
+                         << "pause.bmp"
+                         << "pausedn.bmp"
+                         << "pausedis.bmp";
+  QTest::newRow("Resume") << "picPl_1"
+                          << "resume.bmp"
+                          << "pausedn.bmp"
+                          << "pausedis.bmp";
+  QTest::newRow("Stop") << "picPl_2"
+                        << "stopg.bmp"
+                        << "stopdng.bmp"
+                        << "stopdisg.bmp";
 }
 
 void ButtonPicturesTest::facesTellReadyFromDisabled() {

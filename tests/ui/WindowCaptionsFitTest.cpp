@@ -114,7 +114,8 @@ void WindowCaptionsFitTest::everyControlIsInsideTheWindowAtTheMinimumSize() {
       continue;
     const QRect place(widget->mapTo(client, QPoint(0, 0)), widget->size());
     if (!client->rect().contains(place) || place.isEmpty())
-      outside << widget->objectName() + QString(" at %1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+      outside << widget->objectName() +
+                     QString(" at %1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
   }
   QVERIFY2(outside.isEmpty(), qPrintable(outside.join('\n')));
   QVERIFY(f.find<QWidget>("txtComp")->height() >= 3 * f.find<QWidget>("txtComp")->fontMetrics().height());

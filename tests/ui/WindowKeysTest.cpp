@@ -64,8 +64,7 @@ void WindowKeysTest::keysDuringAPlay_data() {
       {"Alt+P", "start stop"},  // a second Play ends the play
   };
   for (const char* start : starts)
-    for (const During& row : rows)
-      QTest::addRow("%s, %s", start, row.actions) << start << row.actions << row.log;
+    for (const During& row : rows) QTest::addRow("%s, %s", start, row.actions) << start << row.actions << row.log;
 }
 
 void WindowKeysTest::keysDuringAPlay() {

@@ -57,6 +57,7 @@ class PlayPreparation : public ExportCompile {
   void endTable();
   void playSingleSegment(bool hadSelection);
   void playSegments(bool hadSelection);
+  void playEachSegment(bool hadSelection);
 
   PlayPreparationState& state_;
   CompilerState& compiler_;

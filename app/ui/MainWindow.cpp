@@ -59,16 +59,22 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
   client_->setObjectName("frmParseClient");
   fillBackground(client_, kNavy);
   setCentralWidget(client_);
-  // The designed boxes are small; captions fit them at eight points.
-  QFont base = client_->font();
+  // The designed boxes are small; captions fit them in Arial's metrics at eight points.
+  QFont base("Arial");
   base.setPointSizeF(8);
-  client_->setFont(base);
-  client_->setStyleSheet("QPushButton { padding: 0px; }");
+  setFont(base);
+  client_->setStyleSheet(
+      "QPushButton { padding: 0px; } QCheckBox { spacing: 2px; background-color: palette(window); }");
 
   menus_ = std::make_unique<MainMenus>(menuBar(), program_, *engine_);
+  // Narrow items, so that every title fits an 800-pixel window.
+  menuBar()->setStyleSheet("QMenuBar { spacing: 1px; } QMenuBar::item { padding: 2px 4px; }");
   buildControls();
   buildSidePanel();
   buildAboutPanel();
+  // The style sheet keeps a parent's font from reaching the controls inside the panels.
+  for (QWidget* control : client_->findChildren<QWidget*>())
+    if (!control->testAttribute(Qt::WA_SetFont)) control->setFont(base);
   connectMenus();
   documents_ = std::make_unique<DocumentCommands>(program_, *this, *prompts_, documentsFolder());
   preparation_ =
@@ -86,6 +92,8 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
   else  // the start-up ends here; the window stays open with what it has
     prompts_->message("Unable to allocate memory; Err " + std::to_string(bufferAllocResult_), "SWARODI");
   resize(toPixels(this, 9240), toPixels(this, 6330));
+  const TwipSize smallest = minimumClientSize();
+  setMinimumSize(toPixels(this, smallest.width), toPixels(this, smallest.height) + menuBar()->sizeHint().height());
 }
 
 MainWindow::~MainWindow() {
@@ -107,7 +115,9 @@ void MainWindow::buildControls() {
     if (element == kStopButton) stopClicked();
   });
 
-  auto* tempoLabel = placed(new QLabel(" Set Tempo  ( X  .01 sec)", client_), "Label1");
+  // No-break spaces keep "( X  .01 sec)" together on the second line.
+  auto* tempoLabel =
+      placed(new QLabel(QString::fromUtf8(" Set Tempo  (\u00A0X\u00A0\u00A0.01\u00A0sec)"), client_), "Label1");
   tempoLabel->setFrameShape(QFrame::Box);
   tempoLabel->setWordWrap(true);
   QFont tiny = tempoLabel->font();
@@ -127,9 +137,6 @@ void MainWindow::buildControls() {
   fillBackground(noteCount_, palette().color(QPalette::Window));
 
   showPlayBlock_ = placed(new QCheckBox("Show Play Blk", client_), "chkHilite");
-  QFont arial("Arial");
-  arial.setPointSizeF(7.5);
-  showPlayBlock_->setFont(arial);
   fillBackground(showPlayBlock_, palette().color(QPalette::Window));
   connect(showPlayBlock_, &QCheckBox::toggled, this, [this](bool checked) {
     program_.play.showPlayBlockChecked = checked ? 1 : 0;
@@ -399,8 +406,7 @@ void MainWindow::applyResizeRule() {
   placeTwips(editor_, places.txtComp);
   placeTwips(sidePanel_, places.Frame1);
   placeTwips(melamPanel_->list(), places.lstMelam);
-  const int barTop = 3330;
-  placeTwips(volumeBar_, {240, barTop, 375, std::max(0, places.Frame1.height - barTop - 120)});
+  placeTwips(volumeBar_, {240, kVolumeBarTop, 375, std::max(0, places.Frame1.height - kVolumeBarTop - 120)});
 }
 
 }  // namespace swarodi

@@ -48,7 +48,9 @@ void MainWindow::tempoTextChanged() {
   program_.document.documentModified = 1;
   const std::string typed = toWindows1252(tempo_->text());
   const std::string kept = applyTempoBoxChange(typed, program_.compiler, program_.settings);
-  if (kept != typed) tempo_->setText(fromWindows1252(kept));  // runs this handling again
+  if (kept == typed) return;
+  tempo_->setText(fromWindows1252(kept));  // runs this handling again
+  if (kept == "1") tempo_->selectAll();  // the next digit typed replaces it
 }
 
 void MainWindow::countNotesClicked() {
@@ -93,17 +95,23 @@ bool MainWindow::isMenuShortcut(QKeyEvent* key) const {
 bool MainWindow::handleWindowKey(QKeyEvent* key) {
   const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
   const bool alt = modifiers == Qt::AltModifier;
-  if (key->key() == Qt::Key_F1) prompts_->message("Help is not available yet.");
-  if (key->key() == Qt::Key_Escape || (alt && key->key() == Qt::Key_S)) {
+  const int pressed = key->key();
+  if (pressed == Qt::Key_F1) {
+    prompts_->message("Help is not available yet.");
+  } else if (pressed == Qt::Key_Escape || (alt && pressed == Qt::Key_S)) {
     melamPanel_->list()->hide();
     stopClicked();
+  } else if (pressed == Qt::Key_F12 || (alt && pressed == Qt::Key_P)) {
+    // The play loop processes events; run inside this key's handling, it would let the key
+    // travel on to the parents and act again once the play ends.
+    if (pressed == Qt::Key_P || playButtons_->button(kPlayButton)->isEnabled())
+      QMetaObject::invokeMethod(this, &MainWindow::playClicked, Qt::QueuedConnection);
+  } else if (alt && pressed == Qt::Key_U) {
+    pauseClicked();
+  } else {
+    return false;  // on to the focused control unchanged
   }
-  if (key->key() == Qt::Key_F12 && playButtons_->button(kPlayButton)->isEnabled()) playClicked();
-  if (alt && key->key() == Qt::Key_P) playClicked();
-  if (alt && key->key() == Qt::Key_U) pauseClicked();
-  // Other keys go on to the focused control unchanged; an Alt+letter command must not also type
-  // its letter into the editor.
-  return alt && (key->key() == Qt::Key_P || key->key() == Qt::Key_U || key->key() == Qt::Key_S);
+  return true;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -169,6 +169,7 @@ void MainWindow::showNotice(const std::vector<std::string>& lines, bool visible)
     saveNotice_->raise();
   }
   saveNotice_->setVisible(visible);
+  if (ownPrompts_) ownPrompts_->setDialogNotice(saveNoticeText_->text());
 }
 
 void MainWindow::showRecentFiles(const std::vector<std::string>& captions) {

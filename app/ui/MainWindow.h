@@ -15,12 +15,15 @@
 #include <memory>
 
 #include "app/ProgramState.h"
+#include "app/ui/HelpCommand.h"
 #include "app/ui/MainMenus.h"
 #include "app/ui/RecentFilesMenu.h"
 #include "common/ui/QtEventPump.h"
 #include "documents/DocumentCommands.h"
 #include "documents/DocumentHost.h"
 #include "documents/StartupSettings.h"
+#include "editing/GamakamReference.h"
+#include "editing/ui/EditingAids.h"
 #include "editing/ui/EditorCommands.h"
 #include "notation/PlayHost.h"
 #include "notation/PlayPreparation.h"
@@ -116,6 +119,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void buildSidePanel();
   void buildAboutPanel();
   void connectMenus();
+  void connectEditingAids();
   void connectFileMenu();
   void applyStartupSettings();
   void showStartupChoices(const StartupChoices& choices);
@@ -157,6 +161,8 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   MelamPanel* melamPanel_ = nullptr;
   std::unique_ptr<MainMenus> menus_;
   std::unique_ptr<EditorCommands> commands_;
+  std::unique_ptr<EditingAids> editingAids_;
+  std::unique_ptr<HelpCommand> help_;
   std::unique_ptr<DocumentCommands> documents_;
   std::unique_ptr<SaveWavCommand> saveWav_;
   RecentFilesMenu* recentFiles_ = nullptr;

@@ -1,0 +1,29 @@
+#pragma once
+// Help > Swarodi Help and F1: the help book's entry page through the desktop, or, when the
+// desktop has nothing to open it with, in a browser window of the program's own.
+#include <QPointer>
+#include <QTextBrowser>
+#include <QWidget>
+
+#include "common/Prompts.h"
+
+namespace swarodi {
+
+class HelpCommand {
+ public:
+  HelpCommand(QWidget* owner, Prompts& prompts) : owner_(owner), prompts_(prompts) {}
+  ~HelpCommand();
+
+  void openHelp();
+  // The program's own help window, once the desktop could not show the book.
+  QTextBrowser* helpWindow() const { return browser_; }
+
+ private:
+  void showInOwnWindow(const QUrl& index);
+
+  QWidget* owner_;
+  Prompts& prompts_;
+  QPointer<QTextBrowser> browser_;
+};
+
+}  // namespace swarodi

@@ -148,5 +148,24 @@ TEST(ShippedReference, EveryQuickCodeStartsInPlaceAndCompilesInItsMelam) {
   }
 }
 
+// The tips' examples (the lines set in by four blanks, after any label) play as they stand.
+TEST(ShippedReference, EveryTipsExampleCompiles) {
+  std::istringstream lines(shippedFile(kTipsFile));
+  std::string line;
+  int examples = 0;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("    ", 0) != 0 || line.size() < 2 || line.substr(line.size() - 2) != " -") continue;
+    const size_t label = line.find(':');
+    const std::string example = label == std::string::npos ? line : line.substr(label + 1);
+    ++examples;
+    test::CompileFixture compile;
+    EXPECT_EQ(compile.compileRaw(example), 0) << example;
+    EXPECT_TRUE(compile.prompts.shown.empty()) << example;
+    EXPECT_GT(compile.program.table.blockTableFill, 3) << example;  // it made notes
+  }
+  EXPECT_GE(examples, 20);
+}
+
 }  // namespace
 }  // namespace swarodi

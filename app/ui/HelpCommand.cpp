@@ -8,6 +8,11 @@
 
 namespace swarodi {
 
+HelpCommand::HelpCommand(QWidget* owner, Prompts& prompts)
+    : openThroughDesktop([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      owner_(owner),
+      prompts_(prompts) {}
+
 HelpCommand::~HelpCommand() {
   delete browser_;
 }
@@ -19,7 +24,7 @@ void HelpCommand::openHelp() {
     return;
   }
   const QUrl url = QUrl::fromLocalFile(fromFileSystemText(index.string()));
-  if (!QDesktopServices::openUrl(url)) showInOwnWindow(url);
+  if (!openThroughDesktop(url)) showInOwnWindow(url);
 }
 
 void HelpCommand::showInOwnWindow(const QUrl& index) {

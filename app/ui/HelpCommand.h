@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTextBrowser>
 #include <QWidget>
+#include <functional>
 
 #include "common/Prompts.h"
 
@@ -11,10 +12,12 @@ namespace swarodi {
 
 class HelpCommand {
  public:
-  HelpCommand(QWidget* owner, Prompts& prompts) : owner_(owner), prompts_(prompts) {}
+  HelpCommand(QWidget* owner, Prompts& prompts);
   ~HelpCommand();
 
   void openHelp();
+  // Hands a page to the desktop; false when the desktop has nothing to open it with.
+  std::function<bool(const QUrl&)> openThroughDesktop;
   // The program's own help window, once the desktop could not show the book.
   QTextBrowser* helpWindow() const { return browser_; }
 

@@ -48,6 +48,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   ~MainWindow() override;
 
   ProgramState& program() { return program_; }
+  HelpCommand& help() { return *help_; }
   // Start-up: the size from the screen's work area, centred a little above the middle.
   void placeOnScreen();
   // Start-up's last steps, once the window is shown: the command line (a start mode or a file,

@@ -70,6 +70,7 @@ GamakamViewer::GamakamViewer(QWidget* owner, QPlainTextEdit* editor, FindSetting
   resize(toPixels(this, kDesignedWidthTwips), std::max(toPixels(this, 3000), screenHeight - toPixels(this, 1000) - top));
   move(screen != nullptr ? screen->availableGeometry().left() + 40 : 40, top);
 
+  lastFocusWindow_ = QGuiApplication::focusWindow();
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &GamakamViewer::focusWindowChanged);
 }
 
@@ -80,16 +81,16 @@ void GamakamViewer::buildMenus() {
   exit->setObjectName("mnuClose");
   connect(exit, &QAction::triggered, this, &GamakamViewer::exitViewer);
   QMenu* copy = menuBar()->addMenu("&Copy");
-  copy->setObjectName("mnuCopy");
+  copy->setObjectName("mnuGmkCopy");
   connect(addItem(copy, "To &ClipBoard (for pasting)", "mnuToclip", QKeySequence("Ctrl+C")), &QAction::triggered, this,
           &GamakamViewer::toClipboard);
   connect(addItem(copy, "To &Edit Window(at cursor positon)", "mnuToedit", QKeySequence("Ctrl+E")),
           &QAction::triggered, this, &GamakamViewer::toEditWindow);
   QMenu* search = menuBar()->addMenu("&Search");
-  search->setObjectName("mnuSearch");
-  connect(addItem(search, "&Find", "mnuFind", QKeySequence("Ctrl+F")), &QAction::triggered, this,
+  search->setObjectName("mnuGmkSearch");
+  connect(addItem(search, "&Find", "mnuGmkFind", QKeySequence("Ctrl+F")), &QAction::triggered, this,
           [this] { find_.find(); });
-  connect(addItem(search, "Find &Next", "mnuFindNext", QKeySequence("F3")), &QAction::triggered, this,
+  connect(addItem(search, "Find &Next", "mnuGmkFindNext", QKeySequence("F3")), &QAction::triggered, this,
           [this] { find_.findAgain(); });
 }
 

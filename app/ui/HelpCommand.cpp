@@ -14,7 +14,7 @@ HelpCommand::HelpCommand(QWidget* owner, Prompts& prompts)
       prompts_(prompts) {}
 
 HelpCommand::~HelpCommand() {
-  delete browser_;
+  delete window_;
 }
 
 void HelpCommand::openHelp() {
@@ -24,26 +24,9 @@ void HelpCommand::openHelp() {
     return;
   }
   const QUrl url = QUrl::fromLocalFile(fromFileSystemText(index.string()));
-  if (!openThroughDesktop(url)) showInOwnWindow(url);
-}
-
-void HelpCommand::showInOwnWindow(const QUrl& index) {
-  if (browser_ == nullptr) {
-    browser_ = new QTextBrowser(owner_);
-    browser_->setWindowFlag(Qt::Window);
-    browser_->setObjectName("frmHelp");
-    browser_->setWindowTitle("Swarodi Help");
-    browser_->setOpenExternalLinks(true);
-    browser_->resize(760, 640);
-    QObject::connect(browser_, &QTextBrowser::sourceChanged, browser_, [browser = browser_.data()] {
-      const QString title = browser->documentTitle();
-      browser->setWindowTitle(title.isEmpty() ? "Swarodi Help" : "Swarodi Help - " + title);
-    });
-  }
-  browser_->setSource(index);
-  browser_->show();
-  browser_->raise();
-  browser_->activateWindow();
+  if (openThroughDesktop(url)) return;
+  if (window_ == nullptr) window_ = new HelpWindow(owner_, url);
+  window_->showContents();
 }
 
 }  // namespace swarodi

@@ -2,10 +2,11 @@
 // Help > Swarodi Help and F1: the help book's entry page through the desktop, or, when the
 // desktop has nothing to open it with, in a browser window of the program's own.
 #include <QPointer>
-#include <QTextBrowser>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 
+#include "app/ui/HelpWindow.h"
 #include "common/Prompts.h"
 
 namespace swarodi {
@@ -19,14 +20,12 @@ class HelpCommand {
   // Hands a page to the desktop; false when the desktop has nothing to open it with.
   std::function<bool(const QUrl&)> openThroughDesktop;
   // The program's own help window, once the desktop could not show the book.
-  QTextBrowser* helpWindow() const { return browser_; }
+  HelpWindow* helpWindow() const { return window_; }
 
  private:
-  void showInOwnWindow(const QUrl& index);
-
   QWidget* owner_;
   Prompts& prompts_;
-  QPointer<QTextBrowser> browser_;
+  QPointer<HelpWindow> window_;
 };
 
 }  // namespace swarodi

@@ -363,8 +363,10 @@ void EditingAidsWindowTest::exitAndShutDown() {
 }
 
 void EditingAidsWindowTest::helpOpensTheBook() {
+  data_->remove("help");
   data_->write("help/index.html",
                "<html><head><title>Contents</title></head><body><a href=\"melam.html\">Melam</a></body></html>");
+  data_->write("help/melam.html", "<html><head><title>Melam</title></head><body>72 melams</body></html>");
   test::WindowFixture f;
   QList<QUrl> handed;
   f.window->help().openThroughDesktop = [&handed](const QUrl& url) {
@@ -380,12 +382,15 @@ void EditingAidsWindowTest::helpOpensTheBook() {
   // A desktop that cannot open it: the program's own window shows the same page.
   f.window->help().openThroughDesktop = [](const QUrl&) { return false; };
   f.find<QAction>("mnuSwdHelp")->trigger();
-  QTextBrowser* own = f.window->help().helpWindow();
+  HelpWindow* own = f.window->help().helpWindow();
   QVERIFY(own != nullptr && own->isVisible());
-  QCOMPARE(own->source(), index);
+  QCOMPARE(own->browser()->source(), index);
   QCOMPARE(own->windowTitle(), QString("Swarodi Help - Contents"));
+  own->browser()->setSource(QUrl("melam.html"));  // a link, relative to the page
+  QCOMPARE(own->windowTitle(), QString("Swarodi Help - Melam"));
   f.find<QAction>("mnuSwdHelp")->trigger();
-  QCOMPARE(f.window->help().helpWindow(), own);  // one window, re-used
+  QCOMPARE(f.window->help().helpWindow(), own);  // one window, re-used, back at its start
+  QCOMPARE(own->browser()->source(), index);
 
   data_->remove("help");
   f.prompts.answers = {PromptAnswer::Ok};

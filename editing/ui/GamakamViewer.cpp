@@ -17,7 +17,7 @@
 namespace swarodi {
 
 namespace {
-constexpr int kDesignedWidthTwips = 8400;
+constexpr int kDesignedWidthTwips = 9300;
 
 QAction* addItem(QMenu* menu, const QString& caption, const QString& name, const QKeySequence& shortcut = {}) {
   QAction* item = menu->addAction(caption);

@@ -142,6 +142,7 @@ TEST(ShippedReference, EveryQuickCodeStartsInPlaceAndCompilesInItsMelam) {
       EXPECT_EQ(compile.compileRaw(line), 0) << line;
       EXPECT_TRUE(compile.prompts.shown.empty()) << line;
       EXPECT_EQ(compile.program.melam.melamNumber, std::stoi(melamComment)) << line;
+      EXPECT_GT(compile.program.table.blockTableFill, 3) << line;  // it made notes
       melamComment.clear();
     }
     EXPECT_GE(codes, 4) << "topic " << k;

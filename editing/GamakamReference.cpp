@@ -1,5 +1,6 @@
 #include "editing/GamakamReference.h"
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -8,12 +9,11 @@
 namespace swarodi {
 
 namespace {
-// More than a tips text could sensibly be; a larger file is not ours.
+// Far more than a tips text needs; a larger file would only stall the viewer.
 constexpr std::streamsize kTipsReadLimit = 1 << 20;
 
+// Up to `limit` bytes from byte `from`; a start past the end gives none.
 std::optional<std::string> readBytes(const std::filesystem::path& path, std::streamoff from, std::streamsize limit) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   in.seekg(from);
@@ -53,19 +53,22 @@ int quickCodeEntry(int gamakTopic) {
 }
 
 GamakamLoad loadGamakamPage(int gamakTopic, const std::filesystem::path& folder) {
-  if (gamakTopic == kTipsTopic) {
-    const std::filesystem::path path = folder / kTipsFile;
-    if (!fileHasBytes(path)) return notFound(kTipsFile);
+  const bool tips = gamakTopic == kTipsTopic;
+  const char* name = tips ? kTipsFile : kQuickCodesFile;
+  const std::filesystem::path path = folder / name;
+  if (!fileHasBytes(path)) return notFound(name);
+  if (tips) {
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) > static_cast<uintmax_t>(kTipsReadLimit))
+      return {std::nullopt, std::string("File ") + name + " is too large to show"};
     std::optional<std::string> text = readBytes(path, 0, kTipsReadLimit);
-    if (!text) return notFound(kTipsFile);
+    if (!text) return notFound(name);
     return {GamakamPage{"SWARODI - Gamakam - Tips", std::move(*text)}, {}};
   }
-  const std::filesystem::path path = folder / kQuickCodesFile;
-  if (!fileHasBytes(path)) return notFound(kQuickCodesFile);
   const int k = quickCodeEntry(gamakTopic);
   const QuickCodeTables& tables = quickCodeTables();
   std::optional<std::string> text = readBytes(path, tables.quickCodeOffsets[k] - 1, kQuickCodeReadLimit);
-  if (!text) return notFound(kQuickCodesFile);
+  if (!text) return notFound(name);
   text->resize(std::min(text->size(), text->find('~')));
   return {GamakamPage{"SWARODI - Gamakam - Quick codes - " + tables.quickCodeTopicNames[k], std::move(*text)}, {}};
 }

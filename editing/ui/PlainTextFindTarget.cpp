@@ -23,6 +23,8 @@ void PlainTextFindTarget::selectFound(int editorPos, int length) {
 
 void PlainTextFindTarget::askFindText(FindSettings& settings) {
   FindDialog::ask(box_->window(), settings);
+  // Without a window manager nothing gives the keys back to the window the dialog came from.
+  box_->window()->activateWindow();
   box_->setFocus();
 }
 

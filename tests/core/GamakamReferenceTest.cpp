@@ -82,7 +82,10 @@ TEST_F(ReferenceFolder, AMissingOrEmptyFileNamesItself) {
   write(kQuickCodesFile, "");
   EXPECT_EQ(loadGamakamPage(5, folder_).failure, "File gmkcode2.txt not found");
   fs::create_directory(folder_ / kTipsFile);  // a folder of that name is no file
-  EXPECT_FALSE(loadGamakamPage(kTipsTopic, folder_).page);
+  EXPECT_EQ(loadGamakamPage(kTipsTopic, folder_).failure, "File gmktips.txt not found");
+  fs::remove(folder_ / kTipsFile);
+  write(kTipsFile, std::string((1 << 20) + 1, 'x'));
+  EXPECT_EQ(loadGamakamPage(kTipsTopic, folder_).failure, "File gmktips.txt is too large to show");
 }
 
 std::string shippedFile(const char* name) {

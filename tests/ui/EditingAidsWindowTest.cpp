@@ -269,7 +269,7 @@ void EditingAidsWindowTest::viewerIsOneWindowReReadOnReturn() {
   editorOf(f)->setPlainText("sa KAMPITHAM");
   seen = {};
   answerFindDialog(seen, "kampitham", false);
-  QTest::keyClick(editorOf(f), Qt::Key_F3);
+  f.find<QAction>("mnuAgain")->trigger();
   QCOMPARE(seen.text, QString("kampitham"));
   QCOMPARE(f.window->selectionStart(), 3);
 

@@ -152,7 +152,7 @@ TEST(ShippedReference, EveryQuickCodeStartsInPlaceAndCompilesInItsMelam) {
   }
 }
 
-// The tips' examples (the lines set in by four blanks, after any label) play as they stand.
+// The tips' examples (the lines set in by four blanks) play as they stand, labels and all.
 TEST(ShippedReference, EveryTipsExampleCompiles) {
   std::istringstream lines(shippedFile(kTipsFile));
   std::string line;
@@ -160,8 +160,7 @@ TEST(ShippedReference, EveryTipsExampleCompiles) {
   while (std::getline(lines, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.rfind("    ", 0) != 0 || line.size() < 2 || line.substr(line.size() - 2) != " -") continue;
-    const size_t label = line.find(':');
-    const std::string example = label == std::string::npos ? line : line.substr(label + 1);
+    const std::string& example = line;
     ++examples;
     test::CompileFixture compile;
     EXPECT_EQ(compile.compileRaw(example), 0) << example;

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "program/ProgramState.h"
 #include "sound/ui/SoundMenus.h"
 
 namespace swarodi {
@@ -15,7 +16,7 @@ namespace swarodi {
 inline constexpr const char* kQuickCodeCaptions[] = {"Ri1", "Ri2", "Ga1", "Ga2", "Ma1", "Ma2", "Da1", "Da2", "Ni1", "Ni2"};
 
 struct MainMenus {
-  MainMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& playback);
+  MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback);
 
   QMenu* file;
   QAction *newFile, *open, *save, *saveAs;

@@ -1,8 +1,9 @@
 // The help book as shipped in the data folder: its links, the topics the program's texts name,
-// its notation examples and its table of the 72 melams.
+// its notation examples, its table of the 72 melams and its page of the command line.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -168,4 +169,23 @@ TEST(HelpBook, MelamTableMatchesTheModel) {
     ++expected;
   }
   EXPECT_EQ(expected, 73);
+}
+
+// The command-line page keeps up with the program's own usage text.
+TEST(HelpBook, CommandLinePageNamesEveryCommandAndOption) {
+  const std::string command = std::string(SWARODI_CLI_PATH) + " --help 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string usage;
+  char buffer[4096];
+  for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) usage.append(buffer, got);
+  pclose(pipe);
+
+  const std::string page = readText(fs::path(SWARODI_HELP_DIR) / "command-line.html");
+  auto words = captures(usage, std::regex(R"re(--[a-z][a-z-]*)re"), 0);
+  const auto commands = captures(usage, std::regex(R"re(swarodi-cli ([a-z]+))re"), 1);
+  ASSERT_GE(words.size(), 20u);
+  ASSERT_EQ(commands.size(), 5u);
+  for (const std::string& name : commands) words.push_back("<code>" + name + "</code>");
+  for (const std::string& word : words) EXPECT_NE(page.find(word), std::string::npos) << word;
 }

@@ -19,6 +19,9 @@
 #include "documents/SettingsFile.h"
 #include "notation/InstrumentSegments.h"
 #include "notation/NoteCount.h"
+#include "sound/BeatSoundFileCheck.h"
+#include "sound/ui/EchoCommand.h"
+#include "sound/ui/FineAdjustCommand.h"
 
 namespace swarodi {
 
@@ -109,6 +112,7 @@ MainWindow::MainWindow(Prompts* prompts, const PlaybackFactory& makePlayback) {
 
   client_->installEventFilter(this);
   qApp->installEventFilter(this);
+  checkBeatSoundFile(program_.settings, *prompts_);
   bufferAllocResult_ = playback_->startUp();
   if (bufferAllocResult_ == 1)
     applyStartupSettings();
@@ -288,7 +292,14 @@ void MainWindow::buildAboutPanel() {
 
 void MainWindow::connectMenus() {
   MainMenus& m = *menus_;
-  connect(m.exit, &QAction::triggered, this, &QWidget::close);
+  connect(m.exit, &QAction::triggered, this, [this] {
+    playback_->setExitRequested(true);
+    if (!close()) playback_->setExitRequested(false);  // the window stays: plays end as usual again
+  });
+  new FineAdjustCommand(this, program_, *playback_, *prompts_, *m.sound, loop_, sruthiAdjust_);
+  new EchoCommand(this, program_, *m.sound, m.echo);
+  thaalamCommands_ =
+      new ThaalamMenuCommands(this, program_, *prompts_, m.thaalam, m.thaalamTypes, [this] { return tempoText(); });
   connect(m.undo, &QAction::triggered, this, [this] { commands_->undo(); });
   connect(m.copy, &QAction::triggered, this, [this] { commands_->copy(); });
   connect(m.copyAll, &QAction::triggered, this, [this] { commands_->copyAll(); });
@@ -359,9 +370,7 @@ void MainWindow::chooseSaveSettings(bool save) {
 }
 
 void MainWindow::showThaalamMenu(int checkedItem, const QString& caption) {
-  for (int i = 0; i < static_cast<int>(menus_->thaalamTypes.size()); ++i)
-    menus_->thaalamTypes[i]->setChecked(i == checkedItem);
-  menus_->thaalam->setTitle(caption);
+  thaalamCommands_->showMenu(checkedItem, caption);
 }
 
 void MainWindow::applyStartupSettings() {

@@ -17,6 +17,7 @@
 #include "app/ProgramState.h"
 #include "app/ui/MainMenus.h"
 #include "app/ui/RecentFilesMenu.h"
+#include "app/ui/ThaalamMenuCommands.h"
 #include "common/ui/QtEventPump.h"
 #include "documents/DocumentCommands.h"
 #include "documents/DocumentHost.h"
@@ -156,6 +157,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   PlayButtons* playButtons_ = nullptr;
   MelamPanel* melamPanel_ = nullptr;
   std::unique_ptr<MainMenus> menus_;
+  ThaalamMenuCommands* thaalamCommands_ = nullptr;
   std::unique_ptr<EditorCommands> commands_;
   std::unique_ptr<DocumentCommands> documents_;
   std::unique_ptr<SaveWavCommand> saveWav_;

@@ -1,6 +1,7 @@
 // A long run of random clicks, keys, typing and menu choices, many of them during plays on the
 // null device: the program must neither crash nor hang, and must end with its controls back.
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "support/UiTestSupport.h"
 
@@ -77,7 +79,12 @@ class RandomUser {
       case 8:
       case 9: {
         QAction* action = actions_[r.bounded(int(actions_.size()))];
-        if (reachable(action)) action->trigger();
+        if (!reachable(action)) break;
+        // A modal dialog the command opens is cancelled as soon as it shows.
+        QTimer::singleShot(0, [] {
+          if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+        });
+        action->trigger();
         break;
       }
       case 10: {

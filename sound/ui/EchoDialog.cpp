@@ -16,6 +16,7 @@ QScrollBar* bar(QWidget* parent, const QString& name, int minimum, int maximum) 
   scroll->setRange(minimum, maximum);
   scroll->setPageStep(5);
   scroll->setMinimumWidth(160);
+  scroll->setFocusPolicy(Qt::StrongFocus);  // reached with Tab and moved with the arrow keys
   return scroll;
 }
 

@@ -35,6 +35,7 @@ FineAdjustDialog::FineAdjustDialog(QWidget* parent, const FineAdjustDialogState&
   scroll_->setInvertedAppearance(true);  // +60 at the top
   scroll_->setInvertedControls(false);
   scroll_->setMinimumHeight(160);
+  scroll_->setFocusPolicy(Qt::StrongFocus);  // reached with Tab and moved with the arrow keys
   scroll_->setValue(loaded.position);
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int position) {
     status_->setText(QString::fromStdString(fineAdjustScrolled(state_, position)));

@@ -35,6 +35,7 @@ QScrollBar* volumeBar(QWidget* parent, const char* name, int maximum) {
   bar->setInvertedAppearance(true);
   bar->setInvertedControls(false);
   bar->setMinimumHeight(90);
+  bar->setFocusPolicy(Qt::StrongFocus);  // reached with Tab and moved with the arrow keys
   return bar;
 }
 

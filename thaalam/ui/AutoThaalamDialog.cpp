@@ -75,6 +75,7 @@ AutoThaalamDialog::AutoThaalamDialog(QWidget* parent, const AutoThaalamValues& v
   layout->addLayout(right);
   layout->addLayout(buttons);
   showForm();
+  if (form_.jathi() >= 0) jathis_[form_.jathi()]->setFocus();  // the keyboard starts at the top left
 }
 
 QWidget* AutoThaalamDialog::buildThaalamFrame() {

@@ -41,7 +41,6 @@ AutoThaalamForm::AutoThaalamForm(const AutoThaalamValues& values)
   beatVolumeBar_ = values.beatVolume;
   countVolumeBar_ = values.countVolume;
   selectDuration(durationFor(values.beatLength));
-  modernChecked_ = false;
   const int index = values.thaalamIndex;
   if (index >= 0 && index < kNameCount) {
     selectName(index);

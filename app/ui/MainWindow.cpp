@@ -11,6 +11,8 @@
 #include <algorithm>
 
 #include "app/MainWindowLayout.h"
+#include "app/ui/EchoCommand.h"
+#include "app/ui/FineAdjustCommand.h"
 #include "common/NumericText.h"
 #include "common/ProgramFolders.h"
 #include "common/ui/QtPrompts.h"
@@ -20,8 +22,6 @@
 #include "notation/InstrumentSegments.h"
 #include "notation/NoteCount.h"
 #include "sound/BeatSoundFileCheck.h"
-#include "sound/ui/EchoCommand.h"
-#include "sound/ui/FineAdjustCommand.h"
 
 namespace swarodi {
 

@@ -1,4 +1,4 @@
-#include "sound/ui/EchoCommand.h"
+#include "app/ui/EchoCommand.h"
 
 namespace swarodi {
 

@@ -1,4 +1,4 @@
-#include "sound/ui/FineAdjustCommand.h"
+#include "app/ui/FineAdjustCommand.h"
 
 #include <QApplication>
 

@@ -8,6 +8,7 @@
 #include "common/ProgramFolders.h"
 #include "sound/SruthiFileChoice.h"
 #include "sound/TempSruthiFile.h"
+#include "sound/ThaalamChoices.h"
 #include "thaalam/ManualBeat.h"
 
 namespace swarodi {
@@ -151,10 +152,7 @@ int PlaybackDriver::applyThaalamMarks(int block, bool firstBlock, Pass& pass) {
       if (!firstBlock) pass.pendingBeat = w == word::kBeatMark;
       break;
     case 0:
-      if (firstBlock) {
-        settings.beatCycleLength = settings.beatCount;
-        settings.beatCount = 0;
-      }
+      if (firstBlock) silenceAutoBeats(settings);
       break;
     default:
       break;

@@ -38,14 +38,10 @@ void chooseManualThaalamMode(PlaySettings& settings) {
   settings.thaalamMode = 1;
 }
 
-namespace {
-// Beats already silent keep the cycle length: copying their 0 would lose the cycle the document
-// stores.
 void silenceAutoBeats(PlaySettings& settings) {
   if (settings.beatCount != 0) settings.beatCycleLength = settings.beatCount;
   settings.beatCount = 0;
 }
-}  // namespace
 
 void chooseNoThaalam(PlaySettings& settings) {
   settings.thaalamMode = 0;

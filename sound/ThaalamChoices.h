@@ -20,6 +20,9 @@ void chooseAutoThaalamMode(PlaySettings& settings);
 void chooseManualThaalamMode(PlaySettings& settings);
 // No Thaalam and the manual dialog's OK keep the cycle length and silence the auto beats.
 void chooseNoThaalam(PlaySettings& settings);
+// Silences the auto beats, keeping their cycle length for a later Auto; beats already silent keep
+// the length they have, so the cycle the document stores is never lost.
+void silenceAutoBeats(PlaySettings& settings);
 void confirmManualThaalam(PlaySettings& settings, int beatInstrumentIndex, int beatPitchIndex);
 
 // The thaalam menu: the item checked for a mode (2 - mode) and the captions the Parts of the

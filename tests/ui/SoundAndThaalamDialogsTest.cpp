@@ -248,7 +248,10 @@ void SoundAndThaalamDialogsTest::noThaalamSwitchesTheBeatsOff() {
   QCOMPARE(checkedThaalamItems(f), QStringList{"2"});
   QCOMPARE(settings.thaalamMode, int16_t{0});
   QCOMPARE(settings.beatCount, int16_t{0});
+  // Again, or a play without thaalam, keeps the cycle that Save stores.
   f.find<QAction>("mnuTaltype_2")->trigger();
+  f.window->setEditorText("sa ri ga ma");
+  f.window->playClicked();
   QCOMPARE(settings.beatCycleLength, int16_t{8});
 }
 

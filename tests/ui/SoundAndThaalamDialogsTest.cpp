@@ -358,6 +358,14 @@ void SoundAndThaalamDialogsTest::fineAdjustmentOkAndItsCaptions() {
   QCOMPARE(f.find<QLabel>("lblTemp")->text(), QString("Sruthi Adjust -60 cents Down"));
   QCOMPARE(settings.pitchReference, int16_t{2708});
   QVERIFY(settings.tempSruthiRatio != settings.fineTuneRatio);
+  // The next play says the drone is missing and plays at Sruthi Vol 0.
+  f.window->setEditorText("sa ri ga");
+  f.prompts.answers = {PromptAnswer::Ok};
+  f.window->playClicked();
+  QCOMPARE(f.prompts.shown.size(), size_t{1});
+  QVERIFY(f.prompts.shown[0].text.starts_with("Temporary Sruthi file not created. Sruthi Volume being set to 0"));
+  QVERIFY(f.find<QAction>("mnuSrvolstr_0")->isChecked());
+  QCOMPARE(settings.sruthiVolume, 0);
 
   // Restore 0 and OK take the adjustment off; Esc cancels without a change.
   f.find<QAction>("mnuSrAdjust")->trigger();

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "sound/ManualBeat.h"
 #include "thaalam/BeatPattern.h"
-#include "thaalam/ManualBeat.h"
+#include "thaalam/Tempo.h"
 
 namespace swarodi {
 
@@ -26,7 +27,8 @@ void applyAutoThaalam(PlaySettings& settings, const AutoThaalamValues& values, c
   std::copy_n(pattern.begin(), length, settings.beatPattern.begin());
   settings.beatCount = static_cast<int16_t>(length);
   settings.beatCycleLength = settings.beatCount;
-  settings.samplesPerAksharam = samplesPerAksharamFor(tempoText, values.notesPerAksharam, settings.sampleRate);
+  settings.samplesPerAksharam =
+      Tempo::fromText(tempoText).samplesPerAksharam(values.notesPerAksharam, settings.sampleRate);
 }
 
 void chooseAutoThaalamMode(PlaySettings& settings) {

@@ -3,10 +3,11 @@
 #include "common/NumericText.h"
 #include "common/StringLists.h"
 #include "sound/EchoRules.h"
+#include "sound/ManualBeat.h"
 #include "sound/SruthiFineAdjust.h"
 #include "sound/ThaalamChoices.h"
 #include "thaalam/BeatPattern.h"
-#include "thaalam/ManualBeat.h"
+#include "thaalam/Tempo.h"
 
 namespace swarodi::cli {
 

@@ -3,7 +3,7 @@
 // echo settings, the master volume (device and Vol bar) and the menu's caption.
 #include <QAction>
 
-#include "app/ProgramState.h"
+#include "program/ProgramState.h"
 #include "sound/ui/EchoDialog.h"
 #include "sound/ui/SoundMenus.h"
 

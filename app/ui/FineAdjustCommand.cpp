@@ -4,8 +4,8 @@
 
 namespace swarodi {
 
-FineAdjustCommand::FineAdjustCommand(QWidget* window, ProgramState& program, PlaybackControl& playback,
-                                     Prompts& prompts, SoundMenus& menus, QCheckBox* loop, QLabel* sruthiAdjustLabel)
+FineAdjustCommand::FineAdjustCommand(QWidget* window, ProgramState& program, SoundEngine& playback, Prompts& prompts,
+                                     SoundMenus& menus, QCheckBox* loop, QLabel* sruthiAdjustLabel)
     : QObject(window),
       window_(window),
       program_(program),
@@ -41,7 +41,7 @@ void FineAdjustCommand::trial(bool flute, float trialRatio) {
   const bool looping = loop_->isChecked();
   loop_->setChecked(false);
   const std::string droneFile = writeTrialNote(program_.table, program_.settings, trialRatio, flute);
-  program_.play.compiledTextValid = 0;
+  program_.play.compiledTextValid = false;
   playback_.playSingleBlock(flute ? kFluteTrialInstrument : kVeenaTrialInstrument, droneFile);
   loop_->setChecked(looping);
 }

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "app/ProgramState.h"
 #include "common/Prompts.h"
-#include "sound/PlaybackControl.h"
+#include "program/ProgramState.h"
+#include "sound/SoundEngine.h"
 #include "sound/ui/FineAdjustDialog.h"
 #include "sound/ui/SoundMenus.h"
 
@@ -17,8 +17,8 @@ namespace swarodi {
 class FineAdjustCommand : public QObject {
   Q_OBJECT
  public:
-  FineAdjustCommand(QWidget* window, ProgramState& program, PlaybackControl& playback, Prompts& prompts,
-                    SoundMenus& menus, QCheckBox* loop, QLabel* sruthiAdjustLabel);
+  FineAdjustCommand(QWidget* window, ProgramState& program, SoundEngine& playback, Prompts& prompts, SoundMenus& menus,
+                    QCheckBox* loop, QLabel* sruthiAdjustLabel);
 
   void open();
   FineAdjustDialog* dialog() const { return dialog_; }
@@ -29,7 +29,7 @@ class FineAdjustCommand : public QObject {
 
   QWidget* window_;
   ProgramState& program_;
-  PlaybackControl& playback_;
+  SoundEngine& playback_;
   Prompts& prompts_;
   SoundMenus& menus_;
   QCheckBox* loop_;

@@ -37,7 +37,7 @@ void ThaalamMenuCommands::chooseAuto() {
     dialog.move(left, screen->availableGeometry().top());
   }
   const bool confirmed = dialog.exec() == QDialog::Accepted;
-  if (dialog.form().documentModified()) program_.document.documentModified = 1;
+  if (dialog.form().documentModified()) program_.document.documentModified = true;
   if (!confirmed) return;
   applyAutoThaalam(settings, dialog.form().confirmed(), tempoText_());
   showMenu(thaalamMenuItemFor(2), kThaalamAutoCaption);

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "common/Prompts.h"
+#include "program/ProgramState.h"
 #include "thaalam/ui/ManualThaalamDialog.h"
 
 namespace swarodi {

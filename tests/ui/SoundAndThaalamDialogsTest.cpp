@@ -400,7 +400,7 @@ void SoundAndThaalamDialogsTest::trialsPlayOneNoteAndStopARunningPlay() {
     loopDuringTrial = loop->isChecked();
     okDuringTrial = dialog->findChild<QPushButton*>("cmdOK")->isEnabled();
   };
-  f.window->program().play.compiledTextValid = 1;
+  f.window->program().play.compiledTextValid = true;
   f.playback().wave().config.completeAtOnce = false;  // the trial waits for its block
   QTest::mouseClick(dialog->findChild<QPushButton*>("cmdVnTrial"), Qt::LeftButton);
   QCOMPARE(f.playback().log.back(), std::string("single 0 sr5.wav"));
@@ -408,7 +408,7 @@ void SoundAndThaalamDialogsTest::trialsPlayOneNoteAndStopARunningPlay() {
   QVERIFY(loop->isChecked());
   QVERIFY(dialog->findChild<QPushButton*>("cmdOK")->isEnabled());
   QCOMPARE(f.window->program().table.words[2], 1648);  // a quarter of 3 kattai
-  QCOMPARE(f.window->program().play.compiledTextValid, int16_t{0});
+  QVERIFY(!f.window->program().play.compiledTextValid);
   QVERIFY(f.playback().deviceLog().calls.size() > 0);
   QTest::mouseClick(dialog->findChild<QPushButton*>("cmdFlTrial"), Qt::LeftButton);
   QCOMPARE(f.window->program().table.words[2], 6593);
@@ -422,8 +422,8 @@ void SoundAndThaalamDialogsTest::trialsPlayOneNoteAndStopARunningPlay() {
   f.playback().whilePlaying = [&] { QTest::mouseClick(dialog->findChild<QPushButton*>("cmdFlTrial"), Qt::LeftButton); };
   f.window->playClicked();
   QVERIFY(!f.window->playing());
-  QCOMPARE(f.window->program().play.playStopFlag, int16_t{1});
-  QCOMPARE(f.window->program().play.compiledTextValid, int16_t{0});
+  QVERIFY(f.window->program().play.playStopFlag);
+  QVERIFY(!f.window->program().play.compiledTextValid);
   dialog->reject();
 }
 
@@ -487,7 +487,7 @@ void SoundAndThaalamDialogsTest::exitRefusedLeavesPlaysAsUsual() {
   QCOMPARE(f.playback().log[f.playback().log.size() - 2], std::string("exit"));
   QCOMPARE(f.playback().log.back(), std::string("exit refused"));
   f.window->setEditorText("");
-  f.window->program().document.documentModified = 0;
+  f.window->program().document.documentModified = false;
   f.find<QAction>("mnuExit")->trigger();
   QVERIFY(!f.window->isVisible());
   QVERIFY(std::find(f.playback().log.begin(), f.playback().log.end(), "shutDown") != f.playback().log.end());

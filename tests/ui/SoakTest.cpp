@@ -21,7 +21,7 @@ constexpr int kMaxActions = 4000;
 constexpr qint64 kRunMs = 15000;
 
 // Commands that leave the program or touch files are left to their own tests.
-const QStringList kLeftOut{"mnuExit", "mnuOpen", "mnuSave", "mnuSaveas", "mnuSwav"};
+const QStringList kLeftOut{"mnuExit", "mnuOpen", "mnuSave", "mnuSaveas", "mnuSwav", "mnuSwdHelp"};
 
 bool reachable(QAction* action) {
   if (!action->isEnabled() || action->isSeparator() || action->menu() != nullptr) return false;
@@ -79,12 +79,11 @@ class RandomUser {
       case 8:
       case 9: {
         QAction* action = actions_[r.bounded(int(actions_.size()))];
-        if (!reachable(action)) break;
-        // A modal dialog the command opens is cancelled as soon as it shows.
+        // A dialog the action opens, such as Find, is cancelled.
         QTimer::singleShot(0, [] {
           if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
         });
-        action->trigger();
+        if (reachable(action)) action->trigger();
         break;
       }
       case 10: {

@@ -145,7 +145,7 @@ void EditorCommandsTest::tempoBox() {
   test::WindowFixture f;
   auto* tempo = f.find<QLineEdit>("txtTempo");
   tempo->setText("50");
-  f.window->program().play.compiledTextValid = 1;
+  f.window->program().play.compiledTextValid = true;
   tempo->setText(typed);
   QCOMPARE(tempo->text(), shown);
   QCOMPARE(int{f.window->program().compiler.tempoUnits}, tempoUnits);
@@ -239,10 +239,12 @@ void EditorCommandsTest::windowKeys() {
     QVERIFY(!list->isVisible());
     QCOMPARE(f.playback().log, std::vector<std::string>{"stop"});
   }
-  // F1 answers from any control and does not stop the key.
+  // F1 answers from any control: the help book opens, or a missing one is reported.
+  size_t helpShown = 0;
+  f.window->help().openThroughDesktop = [&helpShown](const QUrl&) { return ++helpShown > 0; };
   f.prompts.answers.push_back(PromptAnswer::Ok);
   QTest::keyClick(tempo, Qt::Key_F1);
-  QCOMPARE(f.prompts.shown.size(), size_t{1});
+  QCOMPARE(f.prompts.shown.size() + helpShown, size_t{1});
 }
 
 void EditorCommandsTest::editsMarkTheTextStale() {
@@ -250,7 +252,7 @@ void EditorCommandsTest::editsMarkTheTextStale() {
   editorOf(f)->setPlainText("sa ri ga");
   QTest::mouseClick(f.find<QPushButton>("cmdAksh"), Qt::LeftButton);
   QCOMPARE(f.find<QLabel>("lblAksh")->text(), QString(" 3"));
-  f.window->program().play.compiledTextValid = 1;
+  f.window->program().play.compiledTextValid = true;
   QTest::keyClick(editorOf(f), Qt::Key_Left);
   QCOMPARE(f.window->program().play.compiledTextValid, int16_t{0});
   QVERIFY(f.find<QLabel>("lblAksh")->text().isEmpty());

@@ -119,6 +119,15 @@ TEST(PlayPreparation, SelectionGrowsByTheInsertedDashes) {
   EXPECT_EQ(fixture.program.compiler.playTextStart, 3);
 }
 
+TEST(PlayPreparation, OnlyTheFirst28000BytesOfALongTextPlay) {
+  test::CompileFixture fixture;
+  std::string text(27995, ' ');
+  text += "sa+ri ga ma pa da";
+  fixture.play(text);
+  EXPECT_EQ(fixture.program.play.lastCompiledText, text.substr(0, 28000));
+  EXPECT_EQ(fixture.host.editor, std::string(27995, ' ') + "sa+-ri ga ma pa da") << "the rest stays in the editor";
+}
+
 TEST(PlayPreparation, StartAtTheCaret) {
   test::CompileFixture fixture;
   fixture.program.play.playStartAtCursor = 1;

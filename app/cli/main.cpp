@@ -1,5 +1,6 @@
 // swarodi-cli: the program's compiler, counter and renderer without a window.
 #include <cstring>
+#include <exception>
 #include <iostream>
 
 #include "app/cli/Commands.h"
@@ -40,7 +41,13 @@ int usage() {
 
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
-  for (const Command& command : kCommands)
-    if (std::strcmp(argv[1], command.name) == 0) return command.run(argc, argv);
+  try {
+    for (const Command& command : kCommands)
+      if (std::strcmp(argv[1], command.name) == 0) return command.run(argc, argv);
+  } catch (const std::exception& error) {
+    // A file the program could not handle is reported like any other failure, never an abort.
+    std::cerr << "swarodi-cli: " << error.what() << "\n";
+    return 1;
+  }
   return usage();
 }

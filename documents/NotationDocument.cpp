@@ -50,7 +50,11 @@ NotationReadResult readNotationFile(const std::filesystem::path& path, NotationR
   if (read.error) return {errorFromErrno(read.error), std::nullopt, false};
   const NotationFileParse parse = parseNotationFile(read.bytes);
   if (parse.error) return {parse.error, std::nullopt, false};
-  const ParsedNotationFile& file = *parse.file;
+  return applyNotationFile(*parse.file, reader, program, host, prompts);
+}
+
+NotationReadResult applyNotationFile(const ParsedNotationFile& file, NotationReader reader, ProgramState& program,
+                                     DocumentHost& host, Prompts& prompts) {
   const ReaderTexts texts = textsFor(reader);
   PlaySettings& settings = program.settings;
 

@@ -68,26 +68,32 @@ fs::path sruthiFilePath(const std::string& name) {
   return name == kTempSruthiFileName ? tempSruthiFilePath() : dataFile(name);
 }
 
-bool buildTempSruthiFile(PlaySettings& settings, float ratio, const std::string& source, Prompts& prompts) {
+std::optional<std::vector<uint8_t>> resampledDroneFile(std::string_view source, float ratio) {
   const double step = (ratio > 0.0f && std::isfinite(ratio)) ? ratio : 1.0;
-  const RegularFileRead read = readRegularFile(sruthiFilePath(source), kMaxSruthiFileBytes);
-  if (read.error != 0) return fail(prompts, fileErrorText(read.error));
-  const std::vector<uint8_t> bytes(read.bytes.begin(), read.bytes.end());
-  if (bytes.size() < 17) return fail(prompts, "The file is not a wave file.");
+  const std::vector<uint8_t> bytes(source.begin(), source.end());
+  if (bytes.size() < 17) return std::nullopt;
   const size_t headerBytes = bytes[16] + 28u;
-  if (headerBytes + 4 > bytes.size()) return fail(prompts, "The file is not a wave file.");
+  if (headerBytes + 4 > bytes.size()) return std::nullopt;
 
   std::vector<uint8_t> out(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(headerBytes));
   resample(bytes, headerBytes, step, out);
   put32(out, 4, static_cast<uint32_t>(out.size() - 8));
   put32(out, headerBytes - 4, static_cast<uint32_t>(out.size() - headerBytes));
+  return out;
+}
+
+bool buildTempSruthiFile(PlaySettings& settings, float ratio, const std::string& source, Prompts& prompts) {
+  const RegularFileRead read = readRegularFile(sruthiFilePath(source), kMaxSruthiFileBytes);
+  if (read.error != 0) return fail(prompts, fileErrorText(read.error));
+  const auto out = resampledDroneFile(read.bytes, ratio);
+  if (!out) return fail(prompts, "The file is not a wave file.");
 
   const fs::path target = tempSruthiFilePath();
   std::error_code ignored;
   fs::create_directories(target.parent_path(), ignored);
   ReplacingFile file;
   int error = file.open(target);
-  if (error == 0) error = file.write({reinterpret_cast<const char*>(out.data()), out.size()});
+  if (error == 0) error = file.write({reinterpret_cast<const char*>(out->data()), out->size()});
   if (error == 0) error = file.commit();
   if (error != 0) return fail(prompts, fileErrorText(error));
   settings.tempSruthiRatio = ratio;

@@ -224,7 +224,7 @@ TEST_F(NotationFileTest, ALongFileSavesEverythingTheEditorHolds) {
 TEST_F(NotationFileTest, SpecialFilesAreRefusedWithoutWaiting) {
   ASSERT_EQ(::mkfifo(folder.file("fifo.swd").c_str(), 0600), 0);
   std::filesystem::create_directory(folder.file("folder.swd"));
-  for (const std::string path : {folder.file("fifo.swd"), std::string("/dev/zero"), folder.file("folder.swd")}) {
+  for (const std::string& path : {folder.file("fifo.swd"), std::string("/dev/zero"), folder.file("folder.swd")}) {
     SCOPED_TRACE(path);
     host.editor = "kept";
     const auto read = readNotationFile(path, NotationReader::CommandLine, program, host, prompts);

@@ -205,7 +205,7 @@ TEST_F(WavExportTest, FileErrorsShowTheirMessagesAndKeepTheOldFile) {
 
 TEST_F(WavExportTest, SpecialFilesAreNeverWritten) {
   ASSERT_EQ(::mkfifo((folder / "fifo.wav").c_str(), 0600), 0);
-  for (const std::string target : {std::string("/dev/full"), (folder / "fifo.wav").string()}) {
+  for (const std::string& target : {std::string("/dev/full"), (folder / "fifo.wav").string()}) {
     SCOPED_TRACE(target);
     path = target;
     EXPECT_EQ(run(), export_error::kFileError);

@@ -10,6 +10,8 @@ namespace swarodi {
 namespace fs = std::filesystem;
 
 const std::string kNotationFileFilter = "SWARODI files|*.swd|All files|*.*";
+const std::string kChangedCharactersWarning =
+    "The text holds characters that a SWARODI file cannot store; they will be saved as \"?\". Save anyway?";
 
 namespace {
 std::string folderOf(const std::string& path) {
@@ -138,8 +140,15 @@ void DocumentCommands::open() {
   host_.focusEditor();
 }
 
+bool DocumentCommands::mayChangeCharacters() {
+  if (host_.editorTextFitsCodePage()) return true;
+  return prompts_.message(kChangedCharactersWarning, std::string(kProgramTitle), PromptButtons::OkCancel,
+                          PromptIcon::Warning) == PromptAnswer::Ok;
+}
+
 bool DocumentCommands::save() {
   if (document_.unnamed() && !saveAs()) return false;
+  if (!mayChangeCharacters()) return false;
   host_.readSwaraOptions(program_.melam);
   if (const auto error = writeNotationFile(document_.currentFilePath, program_, host_)) {
     prompts_.message(error->description);
@@ -171,7 +180,7 @@ std::optional<std::string> DocumentCommands::askSaveName() {
 bool DocumentCommands::saveAs() {
   const auto chosen = askSaveName();
   std::optional<FileError> error;
-  if (chosen) {
+  if (chosen && mayChangeCharacters()) {
     host_.readSwaraOptions(program_.melam);
     error = writeNotationFile(*chosen, program_, host_);
     if (!error) {

@@ -13,6 +13,7 @@ namespace swarodi {
 
 constexpr const char* kProgramTitle = "Swarodi";
 extern const std::string kNotationFileFilter;
+extern const std::string kChangedCharactersWarning;
 // Title prefixes of the unsaved-changes prompt.
 constexpr const char* kAskBeforeOpen = "SWARODI - ";  // Open and the recent files
 constexpr const char* kAskBeforeNew = "SWARODI-";     // New, closing and the lessons
@@ -60,6 +61,8 @@ class DocumentCommands {
 
  private:
   bool mayDiscardChanges(const std::string& titlePrefix);
+  // Asks before a save that would turn characters into "?"; true to go on.
+  bool mayChangeCharacters();
   PromptAnswer askAndSave(const std::string& titlePrefix, bool& saveFailed);
   void showLoadedFile(const std::string& path);
   void showRecentFiles();

@@ -15,6 +15,8 @@ class DocumentHost {
   // The editor's text with "\n" line ends. Setting it runs the editor's change handling.
   virtual std::string editorText() = 0;
   virtual void setEditorText(const std::string& text) = 0;
+  // False when some character of the editor has no byte in the file's code page.
+  virtual bool editorTextFitsCodePage() = 0;
   virtual void focusEditor() = 0;
   // Setting the tempo box runs its change handling, as typing would.
   virtual std::string tempoText() = 0;
@@ -44,6 +46,7 @@ class HeadlessDocumentHost : public DocumentHost {
  public:
   std::string editorText() override { return editor; }
   void setEditorText(const std::string& text) override { editor = text; }
+  bool editorTextFitsCodePage() override { return editorFitsCodePage; }
   void focusEditor() override { editorFocused = true; }
   std::string tempoText() override { return tempoBox; }
   void setTempoText(const std::string& text) override { tempoBox = text; }
@@ -61,6 +64,7 @@ class HeadlessDocumentHost : public DocumentHost {
   void showRecentFiles(const std::vector<std::string>& captions) override { recentCaptions = captions; }
 
   std::string editor;
+  bool editorFitsCodePage = true;
   bool editorFocused = false;
   std::string tempoBox = "32";
   bool tempoBoxVisible = true;

@@ -88,6 +88,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void readSwaraOptions(MelamState& melam) override;
   void refreshMelamLabel(MelamState& melam) override;
   // DocumentHost
+  bool editorTextFitsCodePage() override;
   using QMainWindow::setWindowTitle;
   void setWindowTitle(const std::string& title) override;
   void showMelamCode(const MelamState& melam) override;

@@ -218,6 +218,25 @@ TEST_F(DocumentCommandsTest, AFailedSaveAtThePromptCancelsTheCommandThatAsked) {
   EXPECT_EQ(commands.askToSaveChanges(kAskBeforeNew), PromptAnswer::Cancel) << "the lessons ask through this";
 }
 
+TEST_F(DocumentCommandsTest, WarnsBeforeASaveThatWouldChangeCharacters) {
+  const std::string path = folder.file("x.swd");
+  writeBytes(path, "old");
+  host.editorFitsCodePage = false;
+  for (const PromptAnswer answer : {PromptAnswer::Cancel, PromptAnswer::Ok}) {
+    editDocument(path);
+    prompts.answers.push_back(answer);
+    EXPECT_EQ(commands.save(), answer == PromptAnswer::Ok);
+    EXPECT_EQ(prompts.shown.back(), (ShownMessage{kChangedCharactersWarning, std::string("Swarodi")}));
+    EXPECT_EQ(readBytes(path) == "old", answer == PromptAnswer::Cancel);
+    EXPECT_EQ(program.document.documentModified, answer == PromptAnswer::Cancel ? 1 : 0);
+  }
+  host.editorFitsCodePage = true;
+  editDocument(path);
+  const size_t shown = prompts.shown.size();
+  EXPECT_TRUE(commands.save());
+  EXPECT_EQ(prompts.shown.size(), shown);
+}
+
 TEST_F(DocumentCommandsTest, ARecentFileThatIsGoneIsRemoved) {
   const std::string gone = folder.file("gone.swd");
   program.document.recentFiles.add(gone);

@@ -10,6 +10,7 @@
 #include "common/ProgramFolders.h"
 #include "common/RegularFileRead.h"
 #include "common/ReplacingFile.h"
+#include "sound/DroneFileCheck.h"
 #include "sound/TempSruthiFile.h"
 #include "sound/synth/WavReader.h"
 
@@ -79,6 +80,8 @@ int32_t exportWav(WavExport& job, const BlockTable& table, int16_t lastBlockInde
     job.prompts.message("Unable to open " + sruthiFile + ": wav file will not have sruthi sound", kSavTitle);
     sruthiFile = kSilentSruthiSubstitute;
     level = 0;
+  } else if (!isUsableDrone(sruthiFile)) {
+    job.prompts.message("Sruthi file " + sruthiFile + " is damaged: wav file will not have sruthi sound", kSavTitle);
   }
   const int32_t loaded =
       job.synth.loadtonetab16(toneTableFile.c_str(), sruthiFile.c_str(), job.sruthiBuffer, instrumentCode, 0);

@@ -106,6 +106,7 @@ struct PlaybackHarness {
     buffers.allocateBuffers();
     driverView = &driver;
     driver.fileLength = [this](const std::string& name) { return missingFiles.count(name) ? 0 : 1000; };
+    driver.droneUsable = [this](const std::string& name) { return !damagedFiles.count(name); };
     settings.sruthiVolume = 3;
   }
 
@@ -172,6 +173,7 @@ struct PlaybackHarness {
   PlaybackDriver driver{{settings, table, compiler, play, device, renderer, buffers, window, host, prompts, pump}};
   PlayControl control{device, driver, play, compiler, window, host};
   std::set<std::string> missingFiles;
+  std::set<std::string> damagedFiles;
 };
 
 }  // namespace swarodi::testing

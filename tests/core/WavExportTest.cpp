@@ -153,6 +153,13 @@ TEST_F(WavExportTest, ChecksBeforeTouchingTheFile) {
                                                 "SWARODI - Sav Wav"}));
   EXPECT_EQ(sruthiFile, "vnm1k.tbn");
   EXPECT_GT(fs::file_size(path), 44u);
+
+  sruthiFile = (folder / "damaged.wav").string();
+  std::ofstream(sruthiFile) << "not a wave file";
+  run();
+  EXPECT_EQ(prompts.shown.back(),
+            (ShownMessage{"Sruthi file " + sruthiFile + " is damaged: wav file will not have sruthi sound",
+                          "SWARODI - Sav Wav"}));
 }
 
 TEST_F(WavExportTest, ABlockThatFailsToRenderLeavesTheOldFile) {

@@ -142,7 +142,7 @@ void DocumentCommands::open() {
 
 bool DocumentCommands::mayChangeCharacters() {
   if (host_.editorTextFitsCodePage()) return true;
-  return prompts_.message(kChangedCharactersWarning, std::string(kProgramTitle), PromptButtons::OkCancel,
+  return prompts_.message(kChangedCharactersWarning, std::string("SWARODI"), PromptButtons::OkCancel,
                           PromptIcon::Warning) == PromptAnswer::Ok;
 }
 

@@ -21,9 +21,8 @@ constexpr size_t kMaxPictureBytes = 4u << 20;
 bool PictureButton::showPicture(const QString& fileName) {
   const RegularFileRead read = readRegularFile(dataFile(fileName.toStdString()), kMaxPictureBytes);
   QImage image;
-  const bool fromFile =
-      read.error == 0 && image.loadFromData(reinterpret_cast<const uchar*>(read.bytes.data()),
-                                            static_cast<int>(read.bytes.size()));
+  const bool fromFile = read.error == 0 && image.loadFromData(reinterpret_cast<const uchar*>(read.bytes.data()),
+                                                              static_cast<int>(read.bytes.size()));
   if (!fromFile) image = drawButtonPicture(fileName);
   if (!image.isNull()) {
     picture_ = image;

@@ -68,10 +68,17 @@ TEST(Cli, BadCommandLinesFailWithAMessage) {
   const struct {
     const char* arguments;
     int status;
-  } cases[] = {{"compile --melam 73 -", 2},  {"compile --instrument 2 -", 2}, {"compile --scale just -", 2},
-               {"compile /no/such/file", 1}, {"compile", 2},                   {"frobnicate -", 2},
-               {"compile --tempoo 40 -", 2}, {"count -x -", 2},                {"compile /tmp", 1},
-               {"compile /dev/zero", 1},     {"info /dev/zero", 1}};
+  } cases[] = {{"compile --melam 73 -", 2},
+               {"compile --instrument 2 -", 2},
+               {"compile --scale just -", 2},
+               {"compile /no/such/file", 1},
+               {"compile", 2},
+               {"frobnicate -", 2},
+               {"compile --tempoo 40 -", 2},
+               {"count -x -", 2},
+               {"compile /tmp", 1},
+               {"compile /dev/zero", 1},
+               {"info /dev/zero", 1}};
   for (const auto& c : cases) {
     const Outcome outcome = runCli(c.arguments, "sa");
     EXPECT_EQ(outcome.status, c.status) << c.arguments;

@@ -226,7 +226,7 @@ TEST_F(DocumentCommandsTest, WarnsBeforeASaveThatWouldChangeCharacters) {
     editDocument(path);
     prompts.answers.push_back(answer);
     EXPECT_EQ(commands.save(), answer == PromptAnswer::Ok);
-    EXPECT_EQ(prompts.shown.back(), (ShownMessage{kChangedCharactersWarning, std::string("Swarodi")}));
+    EXPECT_EQ(prompts.shown.back(), (ShownMessage{kChangedCharactersWarning, std::string("SWARODI")}));
     EXPECT_EQ(readBytes(path) == "old", answer == PromptAnswer::Cancel);
     EXPECT_EQ(program.document.documentModified, answer == PromptAnswer::Cancel ? 1 : 0);
   }

@@ -91,10 +91,8 @@ TEST(ReplacingFile, RefusesSpecialFilesAndLeavesThemAlone) {
   fs::create_symlink("/dev/null", folder.file("null-link"));
   fs::create_directory(folder.file("folder"));
   const std::pair<std::string, int> cases[] = {
-      {folder.file("fifo"), kNotRegularFileError},
-      {folder.file("null-link"), kNotRegularFileError},
-      {"/dev/full", kNotRegularFileError},
-      {folder.file("folder"), EISDIR},
+      {folder.file("fifo"), kNotRegularFileError}, {folder.file("null-link"), kNotRegularFileError},
+      {"/dev/full", kNotRegularFileError},         {folder.file("folder"), EISDIR},
       {folder.file("gone/a.swd"), ENOENT},
   };
   for (const auto& [path, error] : cases) {

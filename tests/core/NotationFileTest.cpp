@@ -229,16 +229,19 @@ TEST_F(NotationFileTest, SpecialFilesAreRefusedWithoutWaiting) {
     host.editor = "kept";
     const auto read = readNotationFile(path, NotationReader::CommandLine, program, host, prompts);
     ASSERT_TRUE(read.error);
-    EXPECT_EQ(errorMessage(*read.error), path == "/dev/zero" || path.ends_with("fifo.swd") ? " 19 Not a regular file"
-                                                                                            : " 21 Is a directory");
+    EXPECT_EQ(errorMessage(*read.error),
+              path == "/dev/zero" || path.ends_with("fifo.swd") ? " 19 Not a regular file" : " 21 Is a directory");
     EXPECT_EQ(host.editor, "kept");
   }
 }
 
 TEST_F(NotationFileTest, RefusesFilesTooShortOrDamagedToReadAndChangesNothing) {
-  const std::vector<std::string> files{"", "5", "999999 0 0221022 032 04",
+  const std::vector<std::string> files{"",
+                                       "5",
+                                       "999999 0 0221022 032 04",
                                        "999999 0 0221022 032 04 04 04 \"" + std::string(40, '1') + "\" sa\r\n",
-                                       "999999 0 0221022 032 04 04 04 \"12", "999999 0 0221022 032 04 04 04 \"12\r\nsa"};
+                                       "999999 0 0221022 032 04 04 04 \"12",
+                                       "999999 0 0221022 032 04 04 04 \"12\r\nsa"};
   for (const std::string& bytes : files) {
     SCOPED_TRACE(bytes);
     ProgramState state;

@@ -320,8 +320,9 @@ TEST(PlaybackDriver, ADamagedDroneFileIsToldOnce) {
   h.damagedFiles = {"sr3e.wav"};
   h.run();
   h.run();
-  EXPECT_EQ(h.prompts.shown,
-            (std::vector<ShownMessage>{{"Sruthi file sr3e.wav is damaged: Music will play without sruthi", std::nullopt}}));
+  EXPECT_EQ(
+      h.prompts.shown,
+      (std::vector<ShownMessage>{{"Sruthi file sr3e.wav is damaged: Music will play without sruthi", std::nullopt}}));
   EXPECT_EQ(h.renderer.prepared.size(), 2u) << "both plays go on";
 }
 

@@ -30,8 +30,9 @@ class RenderCommandTest : public ::testing::Test {
   int render(const std::string& text, const std::string& options, const std::string& wav = "out.wav",
              const std::string& shellFirst = "") {
     std::ofstream(folder / "piece.txt") << text;
-    const std::string command = "cd '" + folder.string() + "' && " + shellFirst + " XDG_CACHE_HOME='" + folder.string() + "' '" +
-                                SWARODI_CLI_PATH + "' render piece.txt -o " + wav + " " + options + " 2>stderr.txt";
+    const std::string command = "cd '" + folder.string() + "' && " + shellFirst + " XDG_CACHE_HOME='" +
+                                folder.string() + "' '" + SWARODI_CLI_PATH + "' render piece.txt -o " + wav + " " +
+                                options + " 2>stderr.txt";
     FILE* pipe = popen(command.c_str(), "r");
     output.clear();
     char buffer[256];

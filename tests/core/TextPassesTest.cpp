@@ -18,7 +18,7 @@ TEST(NoteCount, CountsUnitsAndSeconds) {
       {"(sa ri)", " 1", 0.32f},     {"sa .", " 1.5", 0.48f},   {"sa ri {t50} ga ma", " 4", 1.64f},
       {"{t500} sa", " 1", 0.32f},   {"s a", " 1", 0.32f},      {"s-a", " 0", 0.0f},
       {"[sa] ri", " 1", 0.32f},     {"saaa rii", " 4", 1.28f}, {"si ra", " 0", 0.0f},
-      {"SA RI", " 2", 0.64f},       {"{T50}sa", " 1", 0.5f},       {"{t99999999} sa", " 1", 0.32f},
+      {"SA RI", " 2", 0.64f},       {"{T50}sa", " 1", 0.5f},   {"{t99999999} sa", " 1", 0.32f},
   };
   for (const auto& c : cases) {
     const NoteCountResult counted = countNotes(c.text, 32);
@@ -161,8 +161,11 @@ TEST(TempoBox, KeepsTheValueInRangeAndDerivesUnits) {
     const char* kept;
     int16_t units;
     float samples;
-  } cases[] = {{"32", "32", 512, 14112.0f}, {"150", "100", 1600, 44100.0f}, {"", "1", 16, 441.0f},
-               {"abc", "1", 16, 441.0f},    {"7.5", "7.5", 120, 3307.5f}};
+  } cases[] = {{"32", "32", 512, 14112.0f},
+               {"150", "100", 1600, 44100.0f},
+               {"", "1", 16, 441.0f},
+               {"abc", "1", 16, 441.0f},
+               {"7.5", "7.5", 120, 3307.5f}};
   for (const auto& c : cases) {
     CompilerState compiler;
     PlaySettings settings;
@@ -171,7 +174,6 @@ TEST(TempoBox, KeepsTheValueInRangeAndDerivesUnits) {
     EXPECT_FLOAT_EQ(settings.samplesPerAksharam, c.samples) << c.typed;
   }
 }
-
 
 }  // namespace
 }  // namespace swarodi

@@ -147,8 +147,10 @@ bool DocumentCommands::mayChangeCharacters() {
 }
 
 bool DocumentCommands::save() {
-  if (document_.unnamed() && !saveAs()) return false;
-  if (!mayChangeCharacters()) return false;
+  // Save As has asked already.
+  const bool namedNow = document_.unnamed();
+  if (namedNow && !saveAs()) return false;
+  if (!namedNow && !mayChangeCharacters()) return false;
   host_.readSwaraOptions(program_.melam);
   if (const auto error = writeNotationFile(document_.currentFilePath, program_, host_)) {
     prompts_.message(error->description);

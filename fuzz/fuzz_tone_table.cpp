@@ -49,20 +49,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (parseToneTable(std::span<const uint8_t>(data, size), table) == 0) build(table);
   if (size < 3) return 0;
 
-  ToneTableData signed_;
-  signed_.family = data[0] & 1 ? ToneFamily::Wind : ToneFamily::PluckedString;
-  signed_.voiceCount = 1 + data[1] % kMaxToneVoices;
-  signed_.harmonicCount = 1 + data[2] % 16;
+  ToneTableData crafted;
+  crafted.family = data[0] & 1 ? ToneFamily::Wind : ToneFamily::PluckedString;
+  crafted.voiceCount = 1 + data[1] % kMaxToneVoices;
+  crafted.harmonicCount = 1 + data[2] % 16;
   Values values(data + 3, size - 3);
-  signed_.bands.resize(static_cast<size_t>(signed_.voiceCount) * kToneBandCount);
-  for (ToneBandRecipe& band : signed_.bands) {
+  crafted.bands.resize(static_cast<size_t>(crafted.voiceCount) * kToneBandCount);
+  for (ToneBandRecipe& band : crafted.bands) {
     for (float& parameter : band.parameters) parameter = values.next(200.0f);
     for (std::vector<float>* spectrum : {&band.spectrumA, &band.spectrumB}) {
-      spectrum->resize(static_cast<size_t>(signed_.harmonicCount));
+      spectrum->resize(static_cast<size_t>(crafted.harmonicCount));
       for (float& amplitude : *spectrum) amplitude = values.next(5.0f);
     }
   }
   ToneTableData parsed;
-  if (parseToneTable(encodeToneTable(signed_), parsed) == 0) build(parsed);
+  if (parseToneTable(encodeToneTable(crafted), parsed) == 0) build(parsed);
   return 0;
 }

@@ -73,7 +73,7 @@ int runPlay(int argc, char** argv) {
   if (!backends) return failUsage(error);
 
   HeadlessPlay session(program, choices, *text);
-  if (!applySoundOptions(*arguments, program, choices, session.prompts)) return 2;
+  if (const int failed = applySoundOptions(*arguments, program, choices, session.prompts); failed != 0) return failed;
   SampleBuffers buffers;
   if (const int16_t allocated = buffers.allocateBuffers(); allocated != 1) {
     std::cerr << "swarodi-cli: Unable to allocate memory; Err " << allocated << "\n";

@@ -79,7 +79,7 @@ int runRender(int argc, char** argv) {
   const auto text = loadPlayInput(*arguments, program, choices, exitCode);
   if (!text) return exitCode;
   HeadlessPlay session(program, choices, *text);
-  if (!applySoundOptions(*arguments, program, choices, session.prompts)) return 2;
+  if (const int failed = applySoundOptions(*arguments, program, choices, session.prompts); failed != 0) return failed;
   RenderHost host(session);
   SaveWavCommand command(program, host, session.prompts);
   if (!command.checkText()) return report(0, *output, false, session.prompts.shown);

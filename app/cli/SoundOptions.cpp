@@ -1,6 +1,7 @@
 #include "app/cli/SoundOptions.h"
 
 #include <cmath>
+#include <iostream>
 
 #include "common/NumericText.h"
 #include "common/StringLists.h"
@@ -94,27 +95,30 @@ bool applyThaalam(const CliArguments& arguments, PlaySettings& settings, const P
   settings.beatCount = *mode == 2 ? settings.beatCycleLength : int16_t{0};
   return true;
 }
-// A confirmed fine adjustment of the current sruthi, with its temporary drone.
-bool applyFineAdjustment(const CliArguments& arguments, PlaySettings& settings, Prompts& prompts) {
+// A confirmed fine adjustment of the current sruthi, with its temporary drone; an exit code.
+int applyFineAdjustment(const CliArguments& arguments, PlaySettings& settings, RecordingPrompts& prompts) {
   const auto cents = integerOption(arguments, "--temp-sruthi", -60, 60, 0);
-  if (!cents) return false;
-  if (*cents == 0) return true;
+  if (!cents) return 2;
+  if (*cents == 0) return 0;
   settings.fineTuneRatio = static_cast<float>(std::pow(2.0, *cents / 1200.0));
   settings.fineTuneSruthi = settings.sruthiIndex;
   settings.fineTuneCents = static_cast<int16_t>(*cents);
   setPitchReference(settings, settings.sruthiIndex, settings.instrumentCode);
-  buildTempSruthiFile(settings, settings.fineTuneRatio, sruthiEntry(settings.sruthiIndex).file, prompts);
-  return true;
+  if (!buildTempSruthiFile(settings, settings.fineTuneRatio, sruthiEntry(settings.sruthiIndex).file, prompts)) {
+    std::cerr << "swarodi-cli: " << prompts.shown.back().text << "\n";
+    return 1;
+  }
+  return 0;
 }
 }  // namespace
 
-bool applySoundOptions(const CliArguments& arguments, ProgramState& program, const PlayChoices& choices,
-                       Prompts& prompts) {
+int applySoundOptions(const CliArguments& arguments, ProgramState& program, const PlayChoices& choices,
+                      RecordingPrompts& prompts) {
   const auto sruthiVolume = integerOption(arguments, "--sruthi-volume", 0, 9, 5);
-  if (!sruthiVolume) return false;
+  if (!sruthiVolume) return 2;
   program.settings.sruthiVolume = *sruthiVolume;
-  return applyEcho(arguments, program.settings) && applyThaalam(arguments, program.settings, choices) &&
-         applyFineAdjustment(arguments, program.settings, prompts);
+  if (!applyEcho(arguments, program.settings) || !applyThaalam(arguments, program.settings, choices)) return 2;
+  return applyFineAdjustment(arguments, program.settings, prompts);
 }
 
 }  // namespace swarodi::cli

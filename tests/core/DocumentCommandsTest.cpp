@@ -230,11 +230,18 @@ TEST_F(DocumentCommandsTest, WarnsBeforeASaveThatWouldChangeCharacters) {
     EXPECT_EQ(readBytes(path) == "old", answer == PromptAnswer::Cancel);
     EXPECT_EQ(program.document.documentModified, answer == PromptAnswer::Cancel ? 1 : 0);
   }
+  // A document without a name is asked about once, by its Save As.
+  editDocument("");
+  prompts.shown.clear();
+  prompts.files.push_back(path);
+  prompts.answers.push_back(PromptAnswer::Ok);
+  EXPECT_TRUE(commands.save());
+  EXPECT_EQ(prompts.shown.size(), 1u);
+
   host.editorFitsCodePage = true;
   editDocument(path);
-  const size_t shown = prompts.shown.size();
   EXPECT_TRUE(commands.save());
-  EXPECT_EQ(prompts.shown.size(), shown);
+  EXPECT_EQ(prompts.shown.size(), 1u);
 }
 
 TEST_F(DocumentCommandsTest, ARecentFileThatIsGoneIsRemoved) {

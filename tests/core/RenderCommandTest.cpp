@@ -105,6 +105,20 @@ TEST_F(RenderCommandTest, AnExportThatFailsExitsWithOneAndLeavesTheOldFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 4) << "piece, stderr, old, fifo, no leftovers";
 }
 
+TEST_F(RenderCommandTest, ADroneThatCannotBeResampledExitsWithOne) {
+  // The program's data, but with a folder where the sruthi file should be.
+  const fs::path data = folder / "data";
+  fs::create_directory(data);
+  const fs::path own = fs::path(SWARODI_CLI_PATH).parent_path() / ".." / ".." / "data";
+  for (const auto& entry : fs::directory_iterator(own))
+    fs::create_symlink(entry.path(), data / entry.path().filename());
+  fs::remove(data / "sr3e.wav");
+  fs::create_directory(data / "sr3e.wav");
+  EXPECT_EQ(render("sa ri ga ma", "--sruthi 4 --temp-sruthi 20", "out.wav", "SWARODI_DATA_DIR=data"), 1);
+  EXPECT_NE(errors().find("Error in file access Is a directory"), std::string::npos) << errors();
+  EXPECT_FALSE(fs::exists(folder / "out.wav"));
+}
+
 TEST_F(RenderCommandTest, ThaalamModesAndTheFineAdjustmentAreHeard) {
   const std::string text = "saaa saaa , ri";
   ASSERT_EQ(render(text, "--sruthi-volume 0", "manual.wav"), 0);

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "common/Prompts.h"
-#include "notation/ui/ButtonPictureArt.h"
-#include "notation/ui/PlayButtons.h"
+#include "sound/ui/ButtonPictureArt.h"
+#include "sound/ui/PlayButtons.h"
 
 namespace swarodi {
 

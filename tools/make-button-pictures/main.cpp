@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "notation/ui/ButtonPictureArt.h"
+#include "sound/ui/ButtonPictureArt.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

@@ -54,7 +54,7 @@ NotationReadResult readNotationFile(const std::filesystem::path& path, NotationR
   return applyNotationFile(*parse.file, reader, program, host, prompts);
 }
 
-NotationReadResult applyNotationFile(const ParsedNotationFile& file, NotationReader reader, ProgramState& program,
+NotationReadResult applyNotationFile(const ParsedNotationFile& file, NotationReader reader, DocumentParts program,
                                      DocumentHost& host, Prompts& prompts) {
   const ReaderTexts texts = textsFor(reader);
   PlaySettings& settings = program.settings;

@@ -28,7 +28,7 @@ struct NotationReadResult {
 NotationReadResult readNotationFile(const std::filesystem::path& path, NotationReader reader, DocumentParts program,
                                     DocumentHost& host, Prompts& prompts);
 // The same for a file already parsed.
-NotationReadResult applyNotationFile(const ParsedNotationFile& file, NotationReader reader, ProgramState& program,
+NotationReadResult applyNotationFile(const ParsedNotationFile& file, NotationReader reader, DocumentParts program,
                                      DocumentHost& host, Prompts& prompts);
 
 // Writes the current document (the caller has read the melam panel). Clears documentModified on

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/ProgramState.h"
+#include "program/ProgramState.h"
 #include "documents/NotationDocument.h"
 
 using namespace swarodi;

@@ -73,7 +73,7 @@ PromptAnswer DocumentCommands::askToSaveChanges(const std::string& titlePrefix) 
 }
 
 bool DocumentCommands::mayDiscardChanges(const std::string& titlePrefix) {
-  if (document_.documentModified != 1 || host_.editorText().empty()) return true;
+  if (!document_.documentModified || host_.editorText().empty()) return true;
   return askToSaveChanges(titlePrefix) != PromptAnswer::Cancel;
 }
 
@@ -93,12 +93,12 @@ void DocumentCommands::showLoadedFile(const std::string& path) {
 void DocumentCommands::newDocument() {
   bool asked = false;
   PromptAnswer answer = PromptAnswer::No;
-  if (document_.documentModified == 1 && !host_.editorText().empty()) {
+  if (document_.documentModified && !host_.editorText().empty()) {
     asked = true;
     answer = askToSaveChanges(kAskBeforeNew);
     if (answer == PromptAnswer::Cancel) return;
   }
-  if (document_.documentModified == 0 || (asked && answer == PromptAnswer::No)) {
+  if (!document_.documentModified || (asked && answer == PromptAnswer::No)) {
     host_.setWindowTitle(windowTitleFor(kUntitledPath));
     host_.setEditorText("");
     document_.currentFilePath = kUntitledPath;
@@ -106,7 +106,7 @@ void DocumentCommands::newDocument() {
     host_.setMelamPanelVisible(true);
   }
   host_.clearNoteCountLabel();
-  document_.documentModified = 0;
+  document_.documentModified = false;
   document_.playDuration = 0.0f;
 }
 
@@ -186,7 +186,7 @@ bool DocumentCommands::saveAs() {
     host_.readSwaraOptions(program_.melam);
     error = writeNotationFile(*chosen, program_, host_);
     if (!error) {
-      document_.saveAsCancelled = 0;
+      document_.saveAsCancelled = false;
       document_.fileDialogFolder = folderOf(*chosen);
       host_.setWindowTitle(windowTitleFor(*chosen));
       document_.recentFiles.add(*chosen);
@@ -194,7 +194,7 @@ bool DocumentCommands::saveAs() {
       return true;
     }
   }
-  document_.saveAsCancelled = 1;
+  document_.saveAsCancelled = true;
   document_.currentFilePath.clear();
   if (error) prompts_.message(errorMessage(*error));
   host_.setSaveAsNoticeVisible(false);
@@ -224,12 +224,12 @@ void DocumentCommands::openRecentFile(size_t index) {
 }
 
 bool DocumentCommands::closeRequested() {
-  if (document_.documentModified != 1 && document_.saveAsCancelled != 1) return true;
+  if (!document_.documentModified && !document_.saveAsCancelled) return true;
   bool saveFailed = false;
   const PromptAnswer answer = askAndSave(kAskBeforeNew, saveFailed);
   if (answer == PromptAnswer::Cancel) return false;
   if (saveFailed) {
-    document_.saveAsCancelled = 0;
+    document_.saveAsCancelled = false;
     return false;
   }
   return true;

@@ -68,12 +68,12 @@ class PlaybackDriver {
   // Whether a sruthi file that is there holds a drone that can be played.
   std::function<bool(const std::string&)> droneUsable;
 
-  int16_t playBusy = 0;
+  bool playBusy = false;
   int16_t bufferFillState = 0;
   int16_t playingBuffer = 0;
   int16_t driverLastBlock = 0;
-  int16_t autoBeatToggle = 0;
-  int16_t showPlayBlock = 0;
+  bool autoBeatToggle = false;
+  bool showPlayBlock = false;
   int rememberedSelStart = 0;
   int rememberedSelLength = 0;
   bool exitRequested = false;

@@ -22,7 +22,11 @@ void PluckedStringVoice::beginPhrase(bool) {
   pickAmount_ = t[plucked::kPickNoise];
 }
 
-void PluckedStringVoice::onset(bool) {
+bool PluckedStringVoice::articulates(OnsetKind) const {
+  return true;
+}
+
+void PluckedStringVoice::onset(OnsetKind) {
   const float attackMs = timbre_->parameters[plucked::kAttackMs];
   attackLeft_ = static_cast<int32_t>(attackMs * 0.001f * sampleRate_) + 1;
   attackCoefficient_ = approachCoefficient(attackMs / 3.0f);

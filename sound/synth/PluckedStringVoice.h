@@ -12,7 +12,8 @@ namespace swarodi {
 class PluckedStringVoice : public InstrumentVoice {
  protected:
   void beginPhrase(bool legato) override;
-  void onset(bool phraseStart) override;
+  void onset(OnsetKind kind) override;
+  bool articulates(OnsetKind kind) const override;
   void dip() override;
   void release() override;
   void renderChunk(float* out, int32_t count, const Chunk& chunk) override;

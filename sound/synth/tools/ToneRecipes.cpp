@@ -99,12 +99,12 @@ ToneBandRecipe windBand(const WindRecipe& r, int band) {
   p[kReleaseMs] = static_cast<float>(r.releaseMs);
   p[kTongueDepth] = static_cast<float>(r.tongueDepth);
   p[kTongueRiseMs] = 10.0f;
-  p[kPreDipMs] = 18.0f;
+  p[kPreDipMs] = 10.0f;
   p[kBreathNoise] = static_cast<float>(r.breathNoise);
   p[kNoiseCentreRatio] = static_cast<float>(r.noiseCentreRatio);
   p[kNoiseDamping] = static_cast<float>(r.noiseDamping);
   p[kChiff] = static_cast<float>(r.chiff);
-  p[kChiffMs] = 12.0f;
+  p[kChiffMs] = 45.0f;
   p[kBrightMix] = static_cast<float>(r.brightMix);
   return out;
 }
@@ -183,13 +183,13 @@ ToneTableData flute1Table() {
   flute.lowHarmonics = {1.0, 0.30, 0.14, 0.06, 0.035, 0.02};
   flute.brightHarmonics = {1.0, 0.55, 0.35, 0.20, 0.12, 0.07};
   flute.cornerHz = 3000;
-  flute.attackMs = 35;
-  flute.releaseMs = 70;
-  flute.tongueDepth = 0.04;  // near silence, so the tonguing still reads over a loud drone
-  flute.breathNoise = 0.15;
+  flute.attackMs = 70;
+  flute.releaseMs = 140;
+  flute.tongueDepth = 0.35;  // a soft tongue: about 9 dB
+  flute.breathNoise = 0.03;
   flute.noiseCentreRatio = 2.0;
   flute.noiseDamping = 0.35;
-  flute.chiff = 0.25;
+  flute.chiff = 0.08;
   flute.brightMix = 0.25;
   flute.level = 0.25;
   return windTable(flute);
@@ -201,13 +201,13 @@ ToneTableData flute2Table() {
   flute.lowHarmonics = {1.0, 0.10, 0.30, 0.04, 0.12, 0.02};
   flute.brightHarmonics = {1.0, 0.20, 0.45, 0.08, 0.22, 0.05};
   flute.cornerHz = 2200;
-  flute.attackMs = 50;
-  flute.releaseMs = 90;
-  flute.tongueDepth = 0.04;  // near silence, so the tonguing still reads over a loud drone
-  flute.breathNoise = 0.26;
+  flute.attackMs = 85;
+  flute.releaseMs = 170;
+  flute.tongueDepth = 0.35;  // a soft tongue: about 9 dB
+  flute.breathNoise = 0.045;
   flute.noiseCentreRatio = 1.0;
   flute.noiseDamping = 0.25;
-  flute.chiff = 0.35;
+  flute.chiff = 0.11;
   flute.brightMix = 0.15;
   flute.level = 0.25;
   return windTable(flute);

@@ -1,7 +1,7 @@
 #include "app/cli/HeadlessPlay.h"
 
 #include "app/cli/Json.h"
-#include "notation/TempoBox.h"
+#include "sound/TempoBox.h"
 
 namespace swarodi::cli {
 
@@ -10,17 +10,25 @@ HeadlessPlay::HeadlessPlay(ProgramState& program, const PlayChoices& choices, co
   host.editor = text;
   host.panel = program.melam.SwaraVariants;
   host.tempoChanged = [&program](const std::string& text) {
-    program.play.compiledTextValid = 0;
+    program.play.compiledTextValid = false;
     return applyTempoBoxChange(text, program.compiler, program.settings);
   };
 }
 
+PlayPreparation HeadlessPlay::makePreparation() {
+  return PlayPreparation(program.play, program.compiler, program.melam, program.frequencies, program.settings,
+                         program.table, host, prompts, pump);
+}
+
 void HeadlessPlay::run(const std::function<void(int, int16_t)>& compiled, const std::function<void()>& play) {
-  PlayPreparation preparation(program.play, program.compiler, program.melam, program.frequencies, program.settings,
-                              program.table, host, prompts, pump);
+  PlayPreparation preparation = makePreparation();
   preparation.compiled = compiled;
   preparation.startPlayback = play;
   preparation.beginPlay();
+}
+
+void HeadlessPlay::compileForExport() {
+  makePreparation().compileForExport();
 }
 
 std::string compileReport(const ProgramState& program, int16_t result, const std::vector<ShownMessage>& messages) {

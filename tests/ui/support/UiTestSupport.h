@@ -18,7 +18,7 @@
 #include "app/ui/MainWindow.h"
 #include "common/ProgramFolders.h"
 #include "common/Prompts.h"
-#include "sound/platform/DevicePlayback.h"
+#include "program/platform/DeviceSoundEngine.h"
 #include "sound/platform/NullMidiOut.h"
 #include "sound/platform/NullWaveOut.h"
 
@@ -101,11 +101,11 @@ inline void useStandInSoundDataWhenMissing() {
 // The program's sound engine on the null outputs, recording what the window asked of it. Its
 // play runs whilePlaying at the first yield after block 0 is queued, and each later yield hears
 // the queued block; a held play hears nothing until Stop.
-class RecordingPlayback : public PlaybackControl {
+class RecordingPlayback : public SoundEngine {
  public:
-  RecordingPlayback(const PlaybackWiring& wiring, NullWaveOutConfig config, BufferMemory& memory)
+  RecordingPlayback(const EngineWiring& wiring, NullWaveOutConfig config, BufferMemory& memory)
       : pump_(*this, wiring.pump),
-        engine_(nullBackends(config), {wiring.program, wiring.window, wiring.host, wiring.prompts, pump_}, memory),
+        engine_(nullBackends(config), {wiring.program, wiring.window, wiring.prompts, pump_}, memory),
         playStopFlag_(wiring.program.play.playStopFlag) {}
 
   int16_t startUp() override { return engine_.startUp(); }
@@ -137,7 +137,7 @@ class RecordingPlayback : public PlaybackControl {
 
   NullWaveOut& wave() { return static_cast<NullWaveOut&>(*engine_.backends().wave); }
   const DeviceLog& deviceLog() const { return *engine_.backends().log; }
-  DevicePlayback& engine() { return engine_; }
+  DeviceSoundEngine& engine() { return engine_; }
 
   bool holdUntilStopped = false;
   std::function<void()> whilePlaying;
@@ -174,22 +174,22 @@ class RecordingPlayback : public PlaybackControl {
   }
 
   void onYield() {
-    if (engine_.driver().playBusy != 1) return;  // the compile's yields
+    if (!engine_.driver().playBusy) return;  // the compile's yields
     if (firstYield_) {
       firstYield_ = false;
       if (whilePlaying) whilePlaying();
     }
     if (everyYield) everyYield();
     if (!holdUntilStopped) wave().complete();
-    if (holdUntilStopped && playStopFlag_ == 0 && held_.elapsed() > 5000) {
+    if (holdUntilStopped && !playStopFlag_ && held_.elapsed() > 5000) {
       QTest::qFail("a held play was never stopped", __FILE__, __LINE__);
       engine_.stopClicked();
     }
   }
 
   HookPump pump_;
-  DevicePlayback engine_;
-  int16_t& playStopFlag_;
+  DeviceSoundEngine engine_;
+  bool& playStopFlag_;
   bool firstYield_ = false;
   QElapsedTimer held_;
 };
@@ -204,7 +204,7 @@ struct WindowFixture {
                          std::deque<PromptAnswer> answersAtStartUp = {}) {
     useStandInSoundDataWhenMissing();
     prompts.answers = std::move(answersAtStartUp);
-    window = std::make_unique<MainWindow>(&prompts, [&](const PlaybackWiring& wiring) {
+    window = std::make_unique<MainWindow>(&prompts, [&](const EngineWiring& wiring) {
       auto engine = std::make_unique<RecordingPlayback>(wiring, device, memory);
       playbackEngine = engine.get();
       return engine;

@@ -242,7 +242,7 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
         const int skip = applyThaalamMarks(block, false, pass);
         return renderBlock(block, skip, target, instrumentCode, sruthiLevel, pass.restartFlag);
       };
-      int32_t n = renderAhead(pass.k);
+      int32_t n = pass.tailRendered ? -1 : renderAhead(pass.k);
       if (!intoA) c_.window.setBusyPointer(false);
       // The end words: block 0 goes into the free buffer at once, so the repeat has no gap.
       // Each repeat begins the piece afresh (drone, echo and beat cycle from their start), so a
@@ -250,10 +250,16 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
       if (n < 0 && c_.play.segmentCount < 2 && c_.window.loopChecked() &&
           c_.renderer.prepare(pieceToneTableFile_.c_str(), pieceSruthiFile_.c_str(), instrumentCode) == 0) {
         pass.k = 0;
+        pass.tailRendered = false;
         autoBeatToggle = false;
         if (c_.settings.thaalamMode == 2) c_.settings.beatCount = c_.settings.beatCycleLength;
         ++counts.loopRestarts;
         n = renderAhead(0);
+      } else if (n < 0 && !pass.tailRendered) {
+        // The ending is queued like a block, so Stop and the done bit treat it as one.
+        pass.tailRendered = true;
+        n = c_.renderer.renderTail(target, sruthiLevel);
+        if (n <= 0) n = -1;
       }
       if (n < 0) {
         waitForDone();

@@ -168,6 +168,15 @@ int32_t exportWav(WavExport& job, const BlockTable& table, int16_t lastBlockInde
     if (appended < 0) return fileFailure(job, -appended, sum);
     sum += appended;
   }
+  // The ending after the last block, so the file stops in silence rather than mid-note.
+  const int32_t tail =
+      job.synth.syntail16(job.renderBufferA, kRenderCapacityBytes, job.sruthiBuffer, settings.sampleRate, level,
+                          settings.echoCount, settings.echoDelays.data(), settings.echoStrengths.data());
+  if (tail > 0) {
+    const int32_t appended = job.append(job.renderBufferA, job.wavFilePath.c_str(), 2 * tail, "a+b");
+    if (appended < 0) return fileFailure(job, -appended, sum);
+    sum += appended;
+  }
   if (const int error = completeHeader(job.wavFilePath); error != 0) return fileFailure(job, error, sum);
   return sum;
 }

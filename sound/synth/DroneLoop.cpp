@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace swarodi {
 
@@ -41,6 +42,15 @@ void DroneLoop::mixInto(float* mix, int32_t count, const int16_t* buffer, int32_
     if (position == length_) position = 0;
   }
   position_ = position;
+}
+
+void DroneLoop::mixFadingOut(float* mix, int32_t count, const int16_t* buffer, int32_t level, int32_t fadeSamples) {
+  const int32_t fading = std::clamp(fadeSamples, 0, count);
+  if (fading == 0) return;
+  std::vector<float> drone(static_cast<size_t>(fading), 0.0f);
+  mixInto(drone.data(), fading, buffer, level);
+  for (int32_t i = 0; i < fading; ++i)
+    mix[i] += drone[i] * 0.5f * (1.0f + std::cos(3.14159265f * static_cast<float>(i + 1) / fading));
 }
 
 }  // namespace swarodi

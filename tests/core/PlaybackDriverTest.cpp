@@ -156,6 +156,31 @@ TEST(PlaybackDriver, LoopRepeatsASingleSegmentWithoutAGap) {
   }
 }
 
+// The ending sounds once, after the last repeat, queued like a block; a play with nothing left
+// to ring ends at its last block as before.
+TEST(PlaybackDriver, TheTailFollowsTheLastRepeatOnly) {
+  struct Case {
+    int plays;
+    int32_t tailSamples;
+    Runs runs;
+  };
+  const int16_t tail = FakeRenderer::kTailSample;
+  for (const Case& c : {Case{1, 50, {{1, 100}, {2, 200}, {tail, 50}}},
+                        Case{2, 50, {{1, 100}, {2, 200}, {1, 100}, {2, 200}, {tail, 50}}},
+                        Case{1, 0, {{1, 100}, {2, 200}}}}) {
+    SCOPED_TRACE(c.plays);
+    PlaybackHarness h;
+    h.build({{0, 100}, {0, 200}});
+    h.renderer.tailSamples = c.tailSamples;
+    h.window.loop = c.plays > 1;
+    h.window.loopUncheckAfter = c.plays - 1;
+    EXPECT_EQ(h.run(), -1);
+    EXPECT_EQ(h.queuedRuns(), c.runs);
+    EXPECT_EQ(h.renderer.tailCalls, 1);
+    EXPECT_EQ(h.device.waveIsOpen, 0);
+  }
+}
+
 TEST(PlaybackDriver, LoopIsLeftToThePreparationWithSeveralSegments) {
   PlaybackHarness h;
   h.build({{0, 100}, {0, 200}});

@@ -57,7 +57,16 @@ class FakeRenderer : public BlockRenderer {
     return samples[block];
   }
 
+  int32_t renderTail(int16_t* output, int32_t) override {
+    ++tailCalls;
+    std::fill(output, output + tailSamples, kTailSample);
+    return tailSamples;
+  }
+
+  static constexpr int16_t kTailSample = 99;
   std::vector<int32_t> samples;
+  int32_t tailSamples = 0;  // none unless a test asks for one
+  int tailCalls = 0;
   std::map<int, int32_t> results;  // block -> forced result
   bool throwOnRender = false;
   int32_t prepareResult = 0;

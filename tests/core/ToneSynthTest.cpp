@@ -231,5 +231,32 @@ TEST(Drone, APieceFadesItsDroneIn) {
   EXPECT_LT(largest(0, 20), largest(1000, 5000) / 20);
 }
 
+// Two rounds of the drone are alike but not copies; the same piece renders the same drone.
+TEST(Drone, EachRoundVariesALittleAndRendersAlike) {
+  const auto droneOnly = [] {
+    SynthRig rig;
+    if (rig.load(0, "sr3e.wav") != 0) return std::vector<int16_t>{};
+    rig.sruthiLevel = 10;
+    std::vector<int16_t> samples;
+    for (int k = 0; k < 3; ++k) rig.render(BlockBuilder().rest(8000).words(), samples);
+    return samples;
+  };
+  const auto samples = droneOnly();
+  const size_t round = kSruthiBufferBytes / 2;  // the generated drones loop whole
+  ASSERT_GE(samples.size(), 3 * round);
+  const std::span<const int16_t> first(samples.data() + round, round), second(samples.data() + 2 * round, round);
+  double cross = 0.0, a2 = 0.0, b2 = 0.0;
+  for (size_t i = 0; i < round; ++i) {
+    cross += static_cast<double>(first[i]) * second[i];
+    a2 += static_cast<double>(first[i]) * first[i];
+    b2 += static_cast<double>(second[i]) * second[i];
+  }
+  const double correlation = cross / std::sqrt(a2 * b2);
+  EXPECT_LT(correlation, 0.999) << "bit for bit, or nearly";
+  EXPECT_GT(correlation, 0.9) << "another drone";
+  EXPECT_NEAR(10.0 * std::log10(a2 / b2), 0.0, 1.5);
+  EXPECT_EQ(droneOnly(), samples);
+}
+
 }  // namespace
 }  // namespace swarodi::test

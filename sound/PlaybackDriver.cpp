@@ -7,6 +7,7 @@
 
 #include "common/NumericText.h"
 #include "common/ProgramFolders.h"
+#include "sound/BlockTempo.h"
 #include "sound/ManualBeat.h"
 #include "sound/SruthiFileChoice.h"
 #include "sound/TempSruthiFile.h"
@@ -167,6 +168,8 @@ int32_t PlaybackDriver::renderBlock(int block, int skip, int16_t* target, int32_
       std::min<size_t>(static_cast<size_t>(table.blockStart[lastBlock + 1]) + 2, table.words.size());
   const size_t first = std::min<size_t>(static_cast<size_t>(table.blockStart[block] + skip), tableEnd);
   const std::span<const int32_t> words(table.words.data() + first, tableEnd - first);
+  BlockTempoScope tempo(c_.settings);
+  tempo.useBlock(table, block);
   return c_.renderer.render(words, target, instrumentCode, sruthiLevel, restartFlag);
 }
 
@@ -298,7 +301,7 @@ void PlaybackDriver::showDirectivesOf(int editorPos, int length) {
   if (editorPos < 0 || static_cast<size_t>(editorPos) >= editor.size()) return;
   const std::string selected = editor.substr(static_cast<size_t>(editorPos), static_cast<size_t>(length));
   if (selected.find('{') == std::string::npos) return;
-  // The tempo shown may change; the beat interval of the running play does not.
+  // The tempo shown may change; the beat interval comes from each block's own tempo.
   const float samplesPerAksharam = c_.settings.samplesPerAksharam;
   c_.window.applyDirectivesForDisplay(selected);
   c_.settings.samplesPerAksharam = samplesPerAksharam;

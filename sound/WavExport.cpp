@@ -8,6 +8,7 @@
 
 #include "common/NumericText.h"
 #include "common/ProgramFolders.h"
+#include "sound/BlockTempo.h"
 #include "sound/TempSruthiFile.h"
 #include "sound/ThaalamChoices.h"
 #include "sound/synth/WavReader.h"
@@ -154,6 +155,8 @@ int32_t exportWav(WavExport& job, const BlockTable& table, int16_t lastBlockInde
       }
     }
     const std::span<const int32_t> block = words.subspan(std::min(start + skip, words.size()));
+    BlockTempoScope tempo(settings);
+    tempo.useBlock(table, k);
     const int32_t n = job.synth.synblock16(
         block, job.renderBufferA, kRenderCapacityBytes, job.sruthiBuffer, job.beatBuffer, settings.sampleRate,
         instrumentCode, level, settings.echoCount, settings.echoDelays.data(), settings.echoStrengths.data(),

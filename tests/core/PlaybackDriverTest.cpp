@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/PlaybackHarness.h"
+#include "thaalam/Tempo.h"
 
 namespace swarodi::testing {
 namespace {
@@ -179,6 +180,23 @@ TEST(PlaybackDriver, TheTailFollowsTheLastRepeatOnly) {
     EXPECT_EQ(h.renderer.tailCalls, 1);
     EXPECT_EQ(h.device.waveIsOpen, 0);
   }
+}
+
+// Each block's beats are spaced by its own tempo; a block without one keeps the settings' own,
+// which are as they were once the play is over.
+TEST(PlaybackDriver, EveryBlockRendersAtTheTempoInForce) {
+  PlaybackHarness h;
+  h.build({{0, 100}, {0, 200}, {0, 300}});
+  h.settings.samplesPerAksharam = 1234.0f;
+  h.table.blockTempoUnits[0] = 512;
+  h.table.blockTempoUnits[1] = 640;
+  h.run();
+  std::vector<float> spacing;
+  for (const RenderCall& call : h.renderer.calls) spacing.push_back(call.samplesPerAksharam);
+  const float at32 = Tempo(32).samplesPerAksharam(h.settings.notesPerAksharam, h.settings.sampleRate);
+  const float at40 = Tempo(40).samplesPerAksharam(h.settings.notesPerAksharam, h.settings.sampleRate);
+  EXPECT_EQ(spacing, (std::vector<float>{at32, at40, 1234.0f, 1234.0f}));  // the last: the end words
+  EXPECT_EQ(h.settings.samplesPerAksharam, 1234.0f);
 }
 
 TEST(PlaybackDriver, LoopIsLeftToThePreparationWithSeveralSegments) {

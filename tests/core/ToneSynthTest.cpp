@@ -173,6 +173,37 @@ TEST(AutomaticBeats, SoundTheirCodesOnTheAksharamGrid) {
   EXPECT_LT(loudFor(expected[1]), 200);
 }
 
+// A block at another tempo goes on from the aksharam the beats had reached, at its own spacing.
+TEST(AutomaticBeats, ATempoChangeGoesOnFromTheAksharamReached) {
+  SynthRig rig;
+  ASSERT_EQ(rig.load(3), 0);
+  auto& s = rig.settings;
+  s.beatCount = 1;
+  s.beatPattern = {1};
+  s.beatSoundLengths = {0, 100, 100, 100};
+  s.beatVolumes = {0, 6, 0, 0};
+  const auto rests = BlockBuilder().rest(1600).words();
+  std::vector<int16_t> samples;
+  s.samplesPerAksharam = 2000.0f;
+  rig.render(rests, samples);
+  rig.restartFlag = 0;
+  s.samplesPerAksharam = 1000.0f;
+  rig.render(rests, samples);
+
+  std::vector<int64_t> expected;
+  for (int64_t k = 0; k * 2000 < 11025; ++k) expected.push_back(k * 2000);
+  // 11025 samples were 5.5125 aksharams: the next one is half an aksharam into the new tempo.
+  for (int64_t k = 0; 11513 + k * 1000 < 22050; ++k) expected.push_back(11513 + k * 1000);
+  std::vector<int64_t> found;
+  for (size_t i = 0; i < samples.size(); ++i)
+    if (samples[i] != 0 && (i == 0 || std::all_of(samples.begin() + static_cast<long>(i >= 300 ? i - 300 : 0),
+                                                  samples.begin() + static_cast<long>(i),
+                                                  [](int16_t v) { return v == 0; })))
+      found.push_back(static_cast<int64_t>(i));
+  ASSERT_EQ(found.size(), expected.size());
+  for (size_t i = 0; i < found.size(); ++i) EXPECT_NEAR(found[i], expected[i], 11) << "beat " << i;
+}
+
 TEST(AutomaticBeats, EverySruthiHasAPitchedStrokeIncludingTheNegativeOffset) {
   for (int sruthi = kMinSruthiIndex; sruthi <= kMaxSruthiIndex; ++sruthi) {
     SynthRig rig;

@@ -195,7 +195,7 @@ ToneTableData flute1Table() {
   flute.cornerHz = 3000;
   flute.attackMs = 70;
   flute.releaseMs = 140;
-  flute.tongueDepth = 0.35;  // a soft tongue: about 9 dB
+  flute.tongueDepth = 0.3;  // a soft tongue: about 8 dB as heard
   flute.breathNoise = 0.018;
   flute.noiseCentreRatio = 2.0;
   flute.noiseDamping = 0.35;
@@ -213,7 +213,7 @@ ToneTableData flute2Table() {
   flute.cornerHz = 2200;
   flute.attackMs = 85;
   flute.releaseMs = 170;
-  flute.tongueDepth = 0.35;  // a soft tongue: about 9 dB
+  flute.tongueDepth = 0.3;  // a soft tongue: about 8 dB as heard
   flute.breathNoise = 0.028;
   flute.noiseCentreRatio = 1.0;
   flute.noiseDamping = 0.25;

@@ -14,7 +14,7 @@ void WindVoice::beginPhrase(bool legato) {
   } else {
     // The first onset opens the breath.
     breathDrive_ = breath_ = breathTarget_ = 0.0f;
-    driftNoise_ = NoiseSource(static_cast<uint32_t>(noise_.next() * 2147483647.0f) ^ 0x5bd1e995u);
+    driftNoise_ = NoiseSource(noise_.nextWord() ^ 0x5bd1e995u);
     drift_ = driftSmooth_ = 0.0f;
     tongue_ = tongueTarget_ = 1.0f;
     tongueCoefficient_ = 1.0f;

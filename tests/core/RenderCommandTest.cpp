@@ -67,7 +67,6 @@ TEST_F(RenderCommandTest, RefusesWhatSaveWavRefuses) {
     std::string message;
   };
   const Case cases[] = {
-      {"sa ri {V} ga ma", "", 1, "Instrument Change symbols"},
       {"[only a comment]", "", 1, "No notation for saving as wav"},
       {"sa ri", "--echo maybe", 2, "--echo must be off or on"},
       {"sa ri", "--laghu 6", 2, "--laghu must be 3, 4, 5, 7 or 9"},

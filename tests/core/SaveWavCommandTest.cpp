@@ -32,9 +32,9 @@ class FakeSaveWavHost : public HeadlessWindow, public ExportCompile {
     noticeVisible = visible;
     log.push_back(visible ? "notice shown" : "notice hidden");
   }
-  void compileForExport() override {
+  void compileForExport(const std::function<bool()>& exportTable) override {
     log.push_back("play");
-    preparation_.compileForExport();
+    preparation_.compileForExport(exportTable);
   }
   // Play pressed after the command.
   void playClicked() { preparation_.beginPlay(); }
@@ -132,7 +132,7 @@ TEST_F(SaveWavCommandTest, OkAndAFileWriteTheWav) {
   EXPECT_NE(prompts.shown[0].text.find("play for 2.56 second(s) and will be about 55 KB long"), std::string::npos);
   ASSERT_EQ(prompts.dialogs.size(), 1u);
   const FileDialogRequest& dialog = prompts.dialogs[0];
-  EXPECT_EQ(dialog.filter, " wave files|*.wav");
+  EXPECT_EQ(dialog.filter, " wave files|*.wav| FLAC files|*.flac| Ogg Vorbis files|*.ogg| MP3 files|*.mp3");
   EXPECT_EQ(dialog.defaultExtension, "wav");
   EXPECT_EQ(dialog.startFolder, folder.path().string());
   EXPECT_EQ(dialog.fileName, wav());
@@ -179,18 +179,12 @@ TEST_F(SaveWavCommandTest, TheSelectionIsCountedAndSaved) {
   EXPECT_EQ(program.play.lastCompiledText, "sa ri {t50} ga ma");
 }
 
-TEST_F(SaveWavCommandTest, RefusalsComeBeforeAnyDialog) {
+TEST_F(SaveWavCommandTest, AnEmptyTextIsRefusedBeforeAnyDialog) {
   struct Case {
     std::string text;
     ShownMessage message;
   };
   const Case cases[] = {
-      {"sa ri {V} ga ma",
-       {"This file has Instrument Change symbols and cannot be saved as a .wav file directly. You can play the music "
-        "and simultaneously record it from the monitor of your sound output, for example with: parecord -d "
-        "@DEFAULT_MONITOR@ music.wav. See "
-        "Help Topic 'Instrument Change inside a file'",
-        std::nullopt}},
       {"", {"No notation for saving as wav", "SWARODI"}},
       {"[only a comment] - |", {"No notation for saving as wav", "SWARODI"}},
   };

@@ -216,6 +216,46 @@ TEST_F(SaveWavCommandTest, CancelWritesNothing) {
   EXPECT_EQ(program.document.fileDialogFolder, folder.path().string());
 }
 
+// The menu's instrument is back afterwards; a segment that does not compile leaves no file, in
+// any format, although the segments before it were written.
+TEST_F(SaveWavCommandTest, InstrumentChangesAreSavedSegmentBySegment) {
+  program.settings.menuInstrumentCode = program.settings.instrumentCode = 0;
+  const auto exported = [&](const std::string& text, const std::string& name) {
+    host.editor = text;
+    prompts.shown.clear();
+    prompts.answers = {PromptAnswer::Ok};
+    prompts.files = {folder.file(name)};
+    command().run();
+    EXPECT_EQ(prompts.shown.size(), 1u) << prompts.shown.back().text;
+    const std::string bytes = readBytes(folder.file(name));
+    const auto parsed = parseWav(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    return parsed ? parsed->samples : std::vector<int16_t>{};
+  };
+  const auto flute = exported("sa ri ga ma {F} pa da ni Sa", "flute.wav");
+  const auto veena = exported("sa ri ga ma {V} pa da ni Sa", "veena.wav");
+  ASSERT_EQ(flute.size(), veena.size());
+  ASSERT_GT(flute.size(), 11025u);
+  EXPECT_TRUE(std::equal(flute.begin(), flute.begin() + 5000, veena.begin())) << "the first segment on the menu's";
+  EXPECT_NE(flute, veena) << "the second on the directive's";
+  EXPECT_EQ(program.settings.instrumentCode, 0);
+
+  std::string refused = "sa ri {F} ga ma - ";
+  for (int i = 0; i < 21; ++i) refused += "sa ";
+  for (const std::string name : {"late.wav", "late.flac"}) {
+    host.editor = refused;
+    host.selStart = host.selLength = 0;  // the refusal selected the phrase at fault
+    prompts.shown.clear();
+    const SaveWavOutcome outcome = command().compileAndExport(folder.file(name));
+    EXPECT_FALSE(outcome.fileCreated) << name;
+    ASSERT_FALSE(prompts.shown.empty()) << name;
+    EXPECT_NE(prompts.shown.back().text.find("Phrase exceeds 20 notes"), std::string::npos) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder.file(name))) << name;
+    EXPECT_EQ(program.settings.instrumentCode, 0) << name;
+    EXPECT_FALSE(host.controlsLocked) << name;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 2);
+}
+
 TEST_F(SaveWavCommandTest, ARefusedCompileWritesNothing) {
   std::string refused = "ga ma - ";
   for (int i = 0; i < 21; ++i) refused += "sa ";

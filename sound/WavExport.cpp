@@ -6,6 +6,7 @@
 #include "common/NumericText.h"
 #include "common/ProgramFolders.h"
 #include "sound/TempSruthiFile.h"
+#include "sound/ThaalamChoices.h"
 
 namespace swarodi {
 
@@ -71,8 +72,7 @@ void AudioExport::startThaalam() {
   if (settings.thaalamMode == 2) {
     if (tablesAdded_ == 0) settings.beatCount = settings.beatCycleLength;
   } else if (settings.thaalamMode == 0) {
-    settings.beatCycleLength = settings.beatCount;
-    settings.beatCount = 0;
+    silenceAutoBeats(settings);
   }
 }
 

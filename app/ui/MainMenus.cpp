@@ -81,9 +81,9 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   temperedScale = addItem(scale, "&EqallyTempered", "mnuEqTmpScale");
 
   thaalam = addMenu(bar, "&Thaalam (Auto)", "mnuTal");
-  thaalamTypes = {addUnbuilt(thaalam, "&Auto (Click to Select Thaalam)", "mnuTaltype_0"),
-                  addUnbuilt(thaalam, "&Manual (Click to Select Instrument)", "mnuTaltype_1"),
-                  addUnbuilt(thaalam, "&No Thaalam", "mnuTaltype_2")};
+  thaalamTypes = {addItem(thaalam, "&Auto (Click to Select Thaalam)", "mnuTaltype_0"),
+                  addItem(thaalam, "&Manual (Click to Select Instrument)", "mnuTaltype_1"),
+                  addItem(thaalam, "&No Thaalam", "mnuTaltype_2")};
   for (QAction* type : thaalamTypes) type->setCheckable(true);
 
   bracketCheck = addItem(bar, "&Bracket Chk!", "mnuBracket");
@@ -108,7 +108,7 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   for (int i = 0; i < 10; ++i)
     swaraQuickCodes[i] = addItem(quickCodes, kQuickCodeCaptions[i], QStringLiteral("mnuQcarr_%1").arg(i));
 
-  echo = addUnbuilt(bar, "E&cho(is on)", "mnuEcho");
+  echo = addItem(bar, "E&cho(is on)", "mnuEcho");
 
   help = addMenu(bar, "&Help", "mnuHelp");
   swarodiHelp = addItem(help, "&Swarodi Help", "mnuSwdHelp");

@@ -1,19 +1,13 @@
 #include "sound/EncodedAudioFile.h"
 
-#include <fcntl.h>
 #include <sndfile.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <vector>
+
+#include "common/RegularFileRead.h"
 
 namespace swarodi {
-
-namespace fs = std::filesystem;
 
 namespace {
 int libraryFormat(AudioFormat format) {
@@ -32,14 +26,7 @@ int libraryFormat(AudioFormat format) {
 
 std::string systemReason(int error) {
   if (error == ENOSPC || error == EDQUOT || error == EFBIG) return "the disk is full";
-  return std::strerror(error);
-}
-
-// The permissions a newly created file gets; mkstemp's are owner-only.
-mode_t newFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+  return fileErrorText(error);
 }
 }  // namespace
 
@@ -60,33 +47,18 @@ std::string EncodedAudioFile::fail(const std::string& reason) {
 void EncodedAudioFile::abandon() {
   if (file_ != nullptr) sf_close(file_);
   file_ = nullptr;
-  if (descriptor_ >= 0) ::close(descriptor_);
-  descriptor_ = -1;
-  if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
-  tempPath_.clear();
+  replacing_.discard();
 }
 
 std::string EncodedAudioFile::create() {
-  if (failed_ || descriptor_ >= 0) return fail("the export was already started");
-  std::error_code error;
-  if (fs::exists(targetPath_, error) && !fs::is_regular_file(targetPath_, error))
-    return fail("it is not a regular file");
-  const fs::path target(targetPath_);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  descriptor_ = ::mkstemp(name.data());
-  if (descriptor_ < 0) return fail(systemReason(errno));
-  tempPath_ = name.data();
-  ::fchmod(descriptor_, newFileMode());
-
+  if (failed_ || replacing_.descriptor() >= 0) return fail("the export was already started");
+  if (const int error = replacing_.open(targetPath_); error != 0) return fail(systemReason(error));
   SF_INFO info{};
   info.samplerate = sampleRate_;
   info.channels = 1;
   info.format = libraryFormat(format_);
   if (!sf_format_check(&info)) return fail("this system's sound file library cannot write it");
-  file_ = sf_open_fd(descriptor_, SFM_WRITE, &info, SF_FALSE);
+  file_ = sf_open_fd(replacing_.descriptor(), SFM_WRITE, &info, SF_FALSE);
   if (file_ == nullptr) return fail(sf_strerror(nullptr));
   if (quality_) {
     double level = std::clamp(*quality_, 0.0, 1.0);
@@ -117,12 +89,7 @@ std::string EncodedAudioFile::complete() {
   const int closed = sf_close(file_);
   file_ = nullptr;
   if (closed != 0) return fail(errno ? systemReason(errno) : sf_error_number(closed));
-  if (::fsync(descriptor_) != 0) return fail(systemReason(errno));
-  const int descriptor = descriptor_;
-  descriptor_ = -1;
-  if (::close(descriptor) != 0) return fail(systemReason(errno));
-  if (::rename(tempPath_.c_str(), targetPath_.c_str()) != 0) return fail(systemReason(errno));
-  tempPath_.clear();
+  if (const int error = replacing_.commit(); error != 0) return fail(systemReason(error));
   return {};
 }
 

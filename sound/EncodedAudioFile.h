@@ -1,11 +1,11 @@
 #pragma once
-// A compressed export file. The samples are encoded into a temporary file created exclusively in
-// the target's folder, which replaces the target only once it is complete and on disk: a failure
-// at any step leaves the target as it was and no temporary file behind.
+// A compressed export file, encoded on the descriptor of a ReplacingFile: a failure at any step
+// leaves the target as it was and no temporary file behind.
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "common/ReplacingFile.h"
 #include "sound/AudioFormat.h"
 
 struct sf_private_tag;
@@ -36,8 +36,7 @@ class EncodedAudioFile {
   AudioFormat format_;
   int32_t sampleRate_;
   std::optional<double> quality_;
-  std::string tempPath_;
-  int descriptor_ = -1;
+  ReplacingFile replacing_;
   sf_private_tag* file_ = nullptr;
   bool failed_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "common/NumericText.h"
 #include "common/ProgramFolders.h"
+#include "sound/DroneFileCheck.h"
 #include "sound/TempSruthiFile.h"
 #include "sound/ThaalamChoices.h"
 
@@ -54,6 +55,8 @@ bool AudioExport::prepareInstrument(int32_t instrumentCode, int32_t& level, std:
     job_.prompts.message("Unable to open " + sruthiFile + ": wav file will not have sruthi sound", kSavTitle);
     sruthiFile = kSilentSruthiSubstitute;
     level = 0;
+  } else if (!isUsableDrone(sruthiFile)) {
+    job_.prompts.message("Sruthi file " + sruthiFile + " is damaged: wav file will not have sruthi sound", kSavTitle);
   }
   const int32_t loaded =
       job_.synth.loadtonetab16(toneTableFile.c_str(), sruthiFile.c_str(), job_.sruthiBuffer, instrumentCode, 0);
@@ -135,7 +138,6 @@ bool AudioExport::addTable(const BlockTable& table, int16_t lastBlockIndex, int3
       result_ = target_->result;
       return false;
     }
-    job_.fileCreated = true;
   }
   startThaalam();
   ++tablesAdded_;
@@ -148,14 +150,13 @@ bool AudioExport::addTable(const BlockTable& table, int16_t lastBlockIndex, int3
 int32_t AudioExport::finish() {
   if (stopped_ || !target_) return result_;
   stopped_ = true;
-  target_->complete();
+  job_.fileCreated = target_->complete();
   result_ = target_->result;
   return result_;
 }
 
 void AudioExport::abandon() {
   if (target_) target_->abandon();
-  job_.fileCreated = false;
   stopped_ = true;
 }
 

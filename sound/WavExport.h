@@ -3,6 +3,8 @@
 // file, with the play's instrument, sruthi, echo and automatic-thaalam settings. A text with
 // instrument changes gives one table per segment, each rendered with its own instrument after
 // the one before, as Play plays them. The file's kind follows its name (see ExportTarget).
+// The file is written beside the target and replaces it only when complete: a failed export
+// leaves the old file as it was.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,7 +29,7 @@ struct WavExport {
   uint8_t* beatBuffer;     // kBeatBufferBytes
   std::string wavFilePath;
   BufsaveFunction append = bufsave;
-  bool fileCreated = false;       // set once the file has been started
+  bool fileCreated = false;  // set once the complete file has replaced the target
   std::optional<double> quality = std::nullopt;  // lossy formats, 0..1
 };
 

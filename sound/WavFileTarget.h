@@ -1,6 +1,8 @@
 #pragma once
 // The WAV file: the 44-byte header with zero length fields first, each block appended through
-// the file appender, the header completed at the end.
+// the file appender, the header completed at the end. One descriptor on a file of our own for
+// the whole export, which replaces the target only when complete.
+#include "common/ReplacingFile.h"
 #include "sound/ExportTarget.h"
 
 namespace swarodi {
@@ -18,7 +20,7 @@ class WavFileTarget : public ExportTarget {
   bool create() override;
   bool append(const int16_t* samples, int32_t count) override;
   bool complete() override;
-  void abandon() override;
+  void abandon() override { file_.discard(); }
 
  private:
   bool fail(int error);
@@ -26,6 +28,7 @@ class WavFileTarget : public ExportTarget {
   std::string path_;
   Prompts& prompts_;
   BufsaveFunction append_;
+  ReplacingFile file_;
 };
 
 }  // namespace swarodi

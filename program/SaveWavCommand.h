@@ -32,8 +32,8 @@ std::string proposedWavName(const std::string& currentFilePath);
 
 struct SaveWavOutcome {
   bool exported = false;     // the compile succeeded and the export ran
-  bool fileCreated = false;  // the header was written
-  int32_t exportResult = 0;  // exportWav's result
+  bool fileCreated = false;  // the complete file replaced the target
+  int32_t exportResult = 0;  // as exportWav returns it
 };
 
 class SaveWavCommand {

@@ -6,8 +6,10 @@
 #include "common/StringLists.h"
 #include "sound/EchoRules.h"
 #include "sound/ManualBeat.h"
+#include "sound/SampleRateSwitch.h"
 #include "sound/SruthiFineAdjust.h"
 #include "sound/ThaalamChoices.h"
+#include "sound/synth/SoundFileAtRate.h"
 #include "thaalam/BeatPattern.h"
 #include "thaalam/Tempo.h"
 
@@ -16,7 +18,7 @@ namespace swarodi::cli {
 const std::vector<std::string> kSoundOptionNames{
     "--sruthi-volume", "--echo",       "--echo-delay",  "--echo-strengths", "--thaalam",      "--thaalam-index",
     "--laghu",         "--nadai",      "--beat-length", "--beat-volume",    "--count-volume", "--beat-instrument",
-    "--beat-pitch",    "--temp-sruthi"};
+    "--beat-pitch",    "--temp-sruthi", "--rate"};
 
 namespace {
 // The index of `value` among `words`; `fallback` when the option is absent, nothing when bad.
@@ -122,6 +124,10 @@ int applySoundOptions(const CliArguments& arguments, ProgramState& program, cons
   if (!sruthiVolume) return 2;
   program.settings.sruthiVolume = *sruthiVolume;
   if (!applyEcho(arguments, program) || !applyThaalam(arguments, program.settings, choices)) return 2;
+  const auto rate = integerOption(arguments, "--rate", kStandardSampleRate, kHighDefinitionSampleRate, kStandardSampleRate);
+  if (!rate) return 2;
+  if (!isSupportedSampleRate(*rate)) return failUsage("--rate must be 11025 or 44100");
+  switchSampleRate(program.settings, *rate);
   return applyFineAdjustment(arguments, program.settings, prompts);
 }
 

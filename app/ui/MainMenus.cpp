@@ -100,6 +100,7 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   QMenu* settings = addSubmenu(options, "&Settings", "mnuSettings");
   saveSettings = addChecked(settings, "&Save", "mnuSetSave", true);
   dontSaveSettings = addChecked(settings, "&Don't Save", "mnuSetNoSave", false);
+  highDefinitionSound = addChecked(options, "High Definition Sound (44.1 kHz)", "mnuHighDefinition", false);
 
   QMenu* gamakam = addMenu(bar, "&Gamakam", "mnuGamakam");
   gamakamTips = addItem(gamakam, "&Tips", "mnuTips");

@@ -55,7 +55,8 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& play
   lessons = addMenu(bar, "&Lessons", "mnuLes");
   const char* lessonCaptions[] = {"&Sarali,Janta,Melsthaayi,Dhaattu", "&Alankaarams", "Geethams (with&out Gamakam)",
                                   "Geethams (wit&h Gamakam)", "&Varnams"};
-  for (int i = 0; i < 5; ++i) addUnbuilt(lessons, lessonCaptions[i], QStringLiteral("mnuLessons_%1").arg(i));
+  for (int i = 0; i < 5; ++i)
+    lessonGroups[i] = addItem(lessons, lessonCaptions[i], QStringLiteral("mnuLessons_%1").arg(i));
 
   edit = addMenu(bar, "&Edit", "mnuEdit");
   undo = addItem(edit, "&Undo  (Ctrl+Z)", "mnuUndo");

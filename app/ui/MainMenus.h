@@ -20,6 +20,7 @@ struct MainMenus {
   QAction* recentFilesEnd;  // the separator above Exit; the recent files go just before it
   QAction* exit;
   QMenu* lessons;
+  std::array<QAction*, 5> lessonGroups;  // mnuLessons 0..4
   QMenu* edit;
   QAction *undo, *copy, *copyAll, *cut, *paste, *del, *selectLine;
   SoundMenus* sound;

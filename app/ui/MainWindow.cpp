@@ -17,6 +17,8 @@
 #include "common/ui/Twips.h"
 #include "common/ui/Windows1252.h"
 #include "documents/SettingsFile.h"
+#include "editing/LessonLoading.h"
+#include "editing/ui/HelpPage.h"
 #include "notation/InstrumentSegments.h"
 #include "notation/NoteCount.h"
 
@@ -101,6 +103,7 @@ MainWindow::MainWindow(Prompts* prompts, const PlaybackFactory& makePlayback) {
   documents_ = std::make_unique<DocumentCommands>(program_, *this, *prompts_, documentsFolder());
   saveWav_ = std::make_unique<SaveWavCommand>(program_, *this, *prompts_, documentsFolder());
   connectFileMenu();
+  connectLessons();
 
   preparation_ =
       std::make_unique<PlayPreparation>(program_.play, program_.compiler, program_.melam, program_.frequencies,
@@ -217,9 +220,9 @@ void MainWindow::buildControls() {
   connect(melamPanel_, &MelamPanel::documentChanged, this, [this] { program_.document.documentModified = 1; });
   connect(melamPanel_, &MelamPanel::editorFocusWanted, this, &MainWindow::focusEditor);
 
-  // Panels of commands this program does not offer yet, present and hidden as designed.
-  auto* lessons = placed(new QFrame(client_), "fraLessons");
-  lessons->hide();
+  lessons_ = new LessonsPanel(client_);
+  placeTwips(lessons_, designedPlace("fraLessons"));
+  fillBackground(lessons_, palette().color(QPalette::Window));
 
   saveNotice_ = placed(new QFrame(client_), "picMsg");
   saveNotice_->setFrameShape(QFrame::Box);
@@ -336,6 +339,22 @@ void MainWindow::connectFileMenu() {
   connect(m.saveWav, &QAction::triggered, this, [this] { saveWav_->run(); });
 }
 
+void MainWindow::connectLessons() {
+  for (int group = 0; group < kLessonGroupCount; ++group)
+    connect(menus_->lessonGroups[group], &QAction::triggered, lessons_,
+            [this, group] { lessons_->showLessonGroup(group); });
+  connect(lessons_, &LessonsPanel::lessonClicked, this, &MainWindow::lessonClicked);
+  connect(lessons_, &LessonsPanel::webSiteClicked, this,
+          [this] { openHelpPage(this, programDataFolder() / "help" / "lessons.html"); });
+}
+
+void MainWindow::lessonClicked(int group, int row) {
+  const LessonClickOutcome outcome =
+      loadLessonOfRow(*documents_, program_.document, *this, programDataFolder() / kLessonFolderName, group, row);
+  lessons_->hide();
+  if (outcome != LessonClickOutcome::Cancelled) focusEditor();
+}
+
 void MainWindow::chooseFont(bool courier) {
   if (courier)
     commands_->useCourier();
@@ -396,7 +415,7 @@ void MainWindow::showStartupChoices(const StartupChoices& c) {
 
 int MainWindow::start(const std::string& commandLine, const std::string& startFolder) {
   const int startMode = documents_->startFromCommandLine(commandLine, startFolder);
-  // Start mode 2 opens the lessons panel at its first page, once the program has the lessons.
+  if (startMode == 2) lessons_->showLessonGroup(0);
   if (program_.play.playStopFlag == 0) focusEditor();
   return startMode;
 }
@@ -680,6 +699,7 @@ void MainWindow::showButtonDisabled(PlayButton button) {
 
 void MainWindow::lockControlsForPlay() {
   melamPanel_->selectButton()->setEnabled(false);
+  lessons_->setEnabled(false);  // a lesson loaded mid-play would replace the text being played
   tempo_->setEnabled(false);
   for (QMenu* menu : {menus_->file, menus_->lessons, menus_->edit, menus_->sound->sruthiMenu(),
                       menus_->sound->instrumentMenu(), menus_->thaalam})
@@ -688,6 +708,7 @@ void MainWindow::lockControlsForPlay() {
 
 void MainWindow::unlockControlsAfterPlay() {
   melamPanel_->selectButton()->setEnabled(true);
+  lessons_->setEnabled(true);
   tempo_->setEnabled(true);
   for (QMenu* menu : {menus_->file, menus_->lessons, menus_->edit, menus_->sound->sruthiMenu(),
                       menus_->sound->instrumentMenu(), menus_->thaalam})

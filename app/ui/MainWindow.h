@@ -22,6 +22,7 @@
 #include "documents/DocumentHost.h"
 #include "documents/StartupSettings.h"
 #include "editing/ui/EditorCommands.h"
+#include "editing/ui/LessonsPanel.h"
 #include "notation/PlayHost.h"
 #include "notation/PlayPreparation.h"
 #include "notation/ui/PlayButtons.h"
@@ -117,6 +118,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void buildAboutPanel();
   void connectMenus();
   void connectFileMenu();
+  void connectLessons();
   void applyStartupSettings();
   void showStartupChoices(const StartupChoices& choices);
   void chooseFont(bool courier);
@@ -132,6 +134,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   bool handleWindowKey(QKeyEvent* key);
   bool isMenuShortcut(QKeyEvent* key) const;
   void showAbout();
+  void lessonClicked(int group, int row);
   void showNotice(const std::vector<std::string>& lines, bool visible);
   void markStale() { program_.play.compiledTextValid = 0; }
 
@@ -155,6 +158,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   QFrame* about_ = nullptr;
   PlayButtons* playButtons_ = nullptr;
   MelamPanel* melamPanel_ = nullptr;
+  LessonsPanel* lessons_ = nullptr;
   std::unique_ptr<MainMenus> menus_;
   std::unique_ptr<EditorCommands> commands_;
   std::unique_ptr<DocumentCommands> documents_;

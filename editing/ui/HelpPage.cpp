@@ -1,0 +1,22 @@
+#include "editing/ui/HelpPage.h"
+
+#include <QDesktopServices>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace swarodi {
+
+void openHelpPage(QWidget* parent, const std::filesystem::path& page) {
+  const QUrl url = QUrl::fromLocalFile(QString::fromStdString(page.string()));
+  if (QDesktopServices::openUrl(url)) return;
+  auto* browser = new QTextBrowser(parent);
+  browser->setWindowFlag(Qt::Window);
+  browser->setAttribute(Qt::WA_DeleteOnClose);
+  browser->setObjectName("helpPageWindow");
+  browser->setOpenExternalLinks(true);
+  browser->setSource(url);
+  browser->resize(640, 480);
+  browser->show();
+}
+
+}  // namespace swarodi

@@ -54,18 +54,17 @@ const std::array<LessonGroup, kLessonGroupCount>& groups() {
        "mandar_g.swd,amari_g.swd",
        kGeethamRows},
       {"Varnams",
-       "mohavr2k.swd,hamsavr.swd,sankarvr.swd,kalyanvr.swd,abhogivr.swd,sahanavr.swd,thodivr.swd,bhvar.swd,"
-       "mohavr3k.swd",
-       sameThaalam({{"Ninnukori", "Mohanam"},
-                    {"Jalajaaksha", "Hamsadhwani"},
-                    {"Saamininne", "Sankaraabharanam"},
-                    {"Vanajaakshi", "Kalyaani"},
-                    {"Evvarib0dhana", "Aabhogi"},
-                    {"Karunimpa", "Sahana"},
-                    {"Eranapai", "Thodi"},
-                    {"Viriboni", "Bhairavi"},
-                    {"Ninnukori (with Thisram)", "Mohanam"}},
-                   "Aadhi")},
+       "mohavr2k.swd,hamsavr.swd,sankarvr.swd,kalyanvr.swd,abhogivr.swd,sahanavr.swd,thodivr.swd,bhvar.swd,mohavr3k."
+       "swd",
+       {{"Ninnukori", "Mohanam", "Aadhi"},
+        {"Jalajaaksha", "Hamsadhwani", "Aadhi"},
+        {"Saamininne", "Sankaraabharanam", "Aadhi"},
+        {"Vanajaakshi", "Kalyaani", "Aadhi"},
+        {"Evvarib0dhana", "Aabhogi", "Aadhi"},
+        {"Karunimpa", "Sahana", "Aadhi"},
+        {"Eranapai", "Thodi", "Aadhi"},
+        {"Viriboni", "Bhairavi", "Ata"},
+        {"Ninnukori (with Thisram)", "Mohanam", "Aadhi"}}},
   }};
   return table;
 }

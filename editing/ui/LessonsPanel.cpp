@@ -12,18 +12,18 @@ namespace {
 // Designed places inside the panel, in layout units.
 constexpr int kFirstRowTop = 600;
 constexpr int kRowStep = 300;
+constexpr int kLabelHeight = 255;
 constexpr int kLessonLeft = 240;
-constexpr int kMelamLeft = 3120;
-constexpr int kThaalamLeft = 5640;
-constexpr int kTwoLines = 450;
-struct NavigationPlace {
-  int index, left, width, height;
-};
-// Close first: the panel ends half a label past Varnams, too close for another label.
-constexpr NavigationPlace kNavigationPlaces[] = {{6, 240, 600, 255},         {0, 2580, 1020, 255},
-                                                 {1, 3660, 1020, 255},       {2, 4740, 1380, kTwoLines},
-                                                 {3, 6180, 1380, kTwoLines}, {4, 7620, 780, 255}};
-constexpr int kClickToGoToLeft = 960;
+constexpr int kNavigationLeft = 120;
+constexpr int kMelamLeft = 3360;
+constexpr int kMelamWidth = 2760;
+constexpr int kThaalamLeft = 6240;
+constexpr int kThaalamWidth = 1200;
+constexpr int kGap = 75;
+constexpr int kClickToGoTo = -1;
+// The navigation line from left to right: Close first, because the panel ends half a label past
+// Varnams, too close for another label. Labels 2 and 3 take two lines.
+constexpr int kNavigationOrder[] = {kLessonCloseLabel, kClickToGoTo, 0, 1, 2, 3, 4};
 
 TwipRect placeOf(const QWidget* widget) {
   const QRect r = widget->geometry();
@@ -34,25 +34,49 @@ TwipRect placeOf(const QWidget* widget) {
 LessonsPanel::LessonsPanel(QWidget* parent) : QGroupBox(parent) {
   setObjectName("fraLessons");
   setAutoFillBackground(true);
-  addLabel("Melam / Raagam", "lblLMHead", kMelamLeft, 300, 2400);
-  addLabel("Thaalam", "lblTalHead", kThaalamLeft, 300, 1200);
+  QFont font("Arial");  // the designed face; its captions fit the designed columns
+  font.setPointSizeF(8);
+  setFont(font);
+  addLabel("Melam / Raagam", "lblLMHead", kMelamLeft, 300, kMelamWidth);
+  addLabel("Thaalam", "lblTalHead", kThaalamLeft, 300, kThaalamWidth);
   for (int row = 1; row <= kLessonRowCount; ++row) {
     const int top = kFirstRowTop + (row - 1) * kRowStep;
     const size_t i = static_cast<size_t>(row - 1);
-    lessons_[i] = addLink("", QStringLiteral("lblLesson_%1").arg(row), kLessonLeft, top, 2760);
-    melams_[i] = addLabel("", QStringLiteral("lblLM_%1").arg(row), kMelamLeft, top, 2400);
-    thaalams_[i] = addLabel("", QStringLiteral("lblTal_%1").arg(row), kThaalamLeft, top, 1200);
+    lessons_[i] =
+        addLink("", QStringLiteral("lblLesson_%1").arg(row), kLessonLeft, top, kMelamLeft - kLessonLeft - kGap);
+    melams_[i] = addLabel("", QStringLiteral("lblLM_%1").arg(row), kMelamLeft, top, kMelamWidth);
+    thaalams_[i] = addLabel("", QStringLiteral("lblTal_%1").arg(row), kThaalamLeft, top, kThaalamWidth);
   }
-  instruction_ = addLabel("To load a Lesson click on the name above", "lblInstruction", kLessonLeft, 0, 3600);
-  webSite_ = addLink("Notes on the lessons in the help book", "lblWebSite", 4080, 0, 3600);
-  clickToGoTo_ = addLabel("Click to go to  -->", "lblClickToGoTo", kClickToGoToLeft, 0, 1560);
-  for (const NavigationPlace& place : kNavigationPlaces) {
-    QLabel* label = addLink(fromWindows1252(lessonNavigationCaption(place.index)),
-                            QStringLiteral("lblOth_%1").arg(place.index), place.left, 0, place.width, place.height);
-    label->setWordWrap(place.height == kTwoLines);
-    navigation_[static_cast<size_t>(place.index)] = label;
-  }
+  instruction_ = addLabel("To load a Lesson click on the name above", "lblInstruction", kLessonLeft, 0, 0);
+  webSite_ = addLink("Notes on the lessons in the help book", "lblWebSite", 0, 0, 0);
+  clickToGoTo_ = addLabel("Click to go to  -->", "lblClickToGoTo", 0, 0, 0);
+  for (int index : kNavigationOrder)
+    if (index >= 0)
+      navigation_[static_cast<size_t>(index)] =
+          addLink(fromWindows1252(lessonNavigationCaption(index)), QStringLiteral("lblOth_%1").arg(index), 0, 0, 0);
+  lineUpNavigation();
   hide();
+}
+
+// Widths follow the captions in the panel's font, so nothing is cut off whatever font the system has.
+void LessonsPanel::lineUpNavigation() {
+  for (QLabel* label : {instruction_, webSite_}) label->resize(label->sizeHint().width(), toPixels(this, kLabelHeight));
+  webSite_->move(instruction_->geometry().right() + toPixels(this, 4 * kGap), 0);
+  int left = kNavigationLeft;
+  for (int index : kNavigationOrder) {
+    QLabel* label = index == kClickToGoTo ? clickToGoTo_ : navigation_[static_cast<size_t>(index)];
+    int width = label->sizeHint().width();
+    int height = toPixels(this, kLabelHeight);
+    if (index == 2 || index == 3) {
+      const QString caption = label->text();
+      const QString firstLine = caption.left(caption.indexOf(' ', caption.indexOf(' ') + 1));
+      width = label->fontMetrics().horizontalAdvance(firstLine) + 2;
+      label->setWordWrap(true);
+      height = label->heightForWidth(width);
+    }
+    placeTwips(label, {left, 0, toTwips(this, width), toTwips(this, height)});
+    left += toTwips(this, width) + kGap;
+  }
 }
 
 QLabel* LessonsPanel::addLabel(const QString& caption, const QString& name, int left, int top, int width, int height) {
@@ -81,16 +105,16 @@ void LessonsPanel::layOut() {
   places.instruction = placeOf(instruction_);
   places.webSite = placeOf(webSite_);
   places.clickToGoTo = placeOf(clickToGoTo_);
-  for (const NavigationPlace& place : kNavigationPlaces)
-    places.navigation[static_cast<size_t>(place.index)] = placeOf(navigation_[static_cast<size_t>(place.index)]);
+  for (int index : kNavigationOrder)
+    if (index >= 0) places.navigation[static_cast<size_t>(index)] = placeOf(navigation_[static_cast<size_t>(index)]);
   places = layOutLessonPanel(places, placeOf(lessons_.back()));
 
   placeTwips(this, places.panel);
   placeTwips(instruction_, places.instruction);
   placeTwips(webSite_, places.webSite);
   placeTwips(clickToGoTo_, places.clickToGoTo);
-  for (const NavigationPlace& place : kNavigationPlaces)
-    placeTwips(navigation_[static_cast<size_t>(place.index)], places.navigation[static_cast<size_t>(place.index)]);
+  for (int index : kNavigationOrder)
+    if (index >= 0) placeTwips(navigation_[static_cast<size_t>(index)], places.navigation[static_cast<size_t>(index)]);
 }
 
 void LessonsPanel::showLessonGroup(int group) {

@@ -28,6 +28,7 @@ class LessonsPanel : public QGroupBox {
  private:
   QLabel* addLabel(const QString& caption, const QString& name, int left, int top, int width, int height = 255);
   QLabel* addLink(const QString& caption, const QString& name, int left, int top, int width, int height = 255);
+  void lineUpNavigation();
   void layOut();
 
   int lessonGroup_ = 0;

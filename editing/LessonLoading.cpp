@@ -10,7 +10,8 @@ LessonClickOutcome loadLessonOfRow(DocumentCommands& commands, DocumentState& do
   if (document.documentModified == 1 && !host.editorText().empty()) {
     const PromptAnswer answer = commands.askToSaveChanges(kAskBeforeNew);
     if (answer == PromptAnswer::Cancel) return LessonClickOutcome::Cancelled;
-    load = !(answer == PromptAnswer::Yes && document.saveAsCancelled == 1);
+    // A save that failed leaves the changes unsaved: they are not thrown away for the lesson.
+    load = !(answer == PromptAnswer::Yes && (document.saveAsCancelled == 1 || document.documentModified == 1));
   }
   bool loaded = false;
   if (load) {

@@ -119,6 +119,23 @@ TEST_F(LessonClickTest, YesWithACancelledSaveAsLoadsNothing) {
   EXPECT_FALSE(host.playButtonReady);
 }
 
+TEST_F(LessonClickTest, YesWhoseSaveFailsLoadsNothing) {
+  program.document.currentFilePath = folder.path().string();  // a folder: the save cannot write it
+  prompts.answers = {PromptAnswer::Yes};
+  EXPECT_EQ(clickHechu(), LessonClickOutcome::NotLoaded);
+  EXPECT_EQ(prompts.shown.size(), 2u);  // the question and the save's failure
+  EXPECT_EQ(host.editor, "pa da");
+  EXPECT_EQ(program.document.documentModified, 1);
+}
+
+TEST_F(LessonClickTest, YesThatSavesLoadsTheLesson) {
+  program.document.currentFilePath = folder.file("raga.swd");
+  prompts.answers = {PromptAnswer::Yes};
+  EXPECT_EQ(clickHechu(), LessonClickOutcome::Loaded);
+  EXPECT_NE(readBytes(folder.file("raga.swd")).find("pa da"), std::string::npos);
+  EXPECT_EQ(host.editor, "sa ri ga ma");
+}
+
 TEST_F(LessonClickTest, AMissingFileIsNamedAndTheDocumentStays) {
   program.document.documentModified = 0;
   lessonFolder = folder.path() / "LesnSwd";

@@ -139,7 +139,10 @@ void LessonsPanel::showLessonGroup(int group) {
 }
 
 bool LessonsPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+  // Filters see the clicks of disabled labels too; a locked panel must not act on them.
+  const auto* label = qobject_cast<QWidget*>(watched);
+  if (event->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton ||
+      label == nullptr || !label->isEnabled())
     return QGroupBox::eventFilter(watched, event);
   for (int row = 1; row <= kLessonRowCount; ++row)
     if (watched == lessons_[static_cast<size_t>(row - 1)]) emit lessonClicked(lessonGroup_, row);

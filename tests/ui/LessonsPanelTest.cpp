@@ -44,6 +44,7 @@ class LessonsPanelTest : public QObject {
   void unsavedChanges_data();
   void unsavedChanges();
   void startModeTwoShowsTheFirstGroup();
+  void aPlayLocksTheLessons();
 };
 
 void LessonsPanelTest::varnamsThenAlankaarams() {
@@ -173,6 +174,23 @@ void LessonsPanelTest::startModeTwoShowsTheFirstGroup() {
   QVERIFY(panel->isVisible());
   QCOMPARE(panel->title(), QString("Sarali,Janta,Hechu,Dhaattu varisais"));
   QCOMPARE(label(f, "lblLesson_1")->text(), QString("Sarali Varisai"));
+}
+
+void LessonsPanelTest::aPlayLocksTheLessons() {
+  test::WindowFixture f;
+  f.window->start("", "/");
+  f.window->setEditorText("sa ri ga ma");
+  f.find<QAction>("mnuLessons_0")->trigger();
+  f.playback().holdUntilStopped = true;
+  f.playback().whilePlaying = [&] {
+    f.playback().whilePlaying = nullptr;
+    click(label(f, "lblLesson_8"));  // would replace the text being played
+    QVERIFY(f.prompts.shown.empty());
+    f.window->stopClicked();
+  };
+  f.window->playClicked();
+  QCOMPARE(f.window->editorText(), std::string("sa ri ga ma"));
+  QVERIFY(f.find<QGroupBox>("fraLessons")->isEnabled());
 }
 
 QTEST_MAIN(LessonsPanelTest)

@@ -10,6 +10,8 @@ namespace swarodi {
 constexpr int kLessonGroupCount = 5;
 constexpr int kLessonRowCount = 10;
 constexpr const char* kLessonFolderName = "LesnSwd";
+// The help book's page on the lessons, in the data folder: the web-site label's link.
+constexpr const char* kLessonsHelpPage = "help/lessons.html";
 // Indices of the navigation labels lblOth: 0..4 show a group, 6 closes the panel.
 constexpr int kLessonCloseLabel = 6;
 

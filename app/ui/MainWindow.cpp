@@ -344,14 +344,8 @@ void MainWindow::connectLessons() {
     connect(menus_->lessonGroups[group], &QAction::triggered, lessons_,
             [this, group] { lessons_->showLessonGroup(group); });
   connect(lessons_, &LessonsPanel::lessonClicked, this, &MainWindow::lessonClicked);
-  connect(lessons_, &LessonsPanel::webSiteClicked, this, [this] {
-    const std::filesystem::path page = programDataFolder() / "help" / "lessons.html";
-    std::error_code ignored;
-    if (std::filesystem::exists(page, ignored))
-      openHelpPage(this, page);
-    else
-      prompts_->message("File " + page.string() + " not found");
-  });
+  connect(lessons_, &LessonsPanel::webSiteClicked, this,
+          [this] { openHelpPage(this, programDataFolder() / kLessonsHelpPage, *prompts_); });
 }
 
 void MainWindow::lessonClicked(int group, int row) {

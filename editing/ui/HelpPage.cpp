@@ -6,7 +6,12 @@
 
 namespace swarodi {
 
-void openHelpPage(QWidget* parent, const std::filesystem::path& page) {
+void openHelpPage(QWidget* parent, const std::filesystem::path& page, Prompts& prompts) {
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(page, ignored)) {
+    prompts.message("File " + page.string() + " not found");
+    return;
+  }
   const QUrl url = QUrl::fromLocalFile(QString::fromStdString(page.string()));
   if (QDesktopServices::openUrl(url)) return;
   auto* browser = new QTextBrowser(parent);

@@ -90,10 +90,12 @@ std::optional<Raagam> declaredRaagam(const std::string& text) {
   setMelamCodeFromNumber(parent, raagam.parentMelam);
   std::array<int16_t, 7> variants{};
   variantsFromCode(parent.MelamCode, variants);
+  static const std::regex kSwara(R"(([srgmpdn])[aie])", std::regex::icase);
   for (const std::string& list : {m[4].str(), m[5].str()})
-    for (size_t i = 0; i + 1 < list.size(); ++i)
-      if (const int swara = swaraOfLetter(list[i]); swara >= 0 && std::isalpha(static_cast<unsigned char>(list[i + 1])))
-        raagam.swaras.insert({swara, variants[static_cast<size_t>(swara)]}), ++i;
+    for (std::sregex_iterator it(list.begin(), list.end(), kSwara), end; it != end; ++it) {
+      const int swara = swaraOfLetter((*it)[1].str()[0]);
+      raagam.swaras.insert({swara, variants[static_cast<size_t>(swara)]});
+    }
   static const std::regex kAnya(R"(([a-z])[a-z](\d))");
   const std::string anya = m[6];
   for (std::sregex_iterator it(anya.begin(), anya.end(), kAnya), end; it != end; ++it)

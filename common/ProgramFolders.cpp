@@ -1,6 +1,7 @@
 #include "common/ProgramFolders.h"
 
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 namespace swarodi {
@@ -22,17 +23,39 @@ fs::path fromEnvironment(const char* variable, const char* homeRelative) {
 }
 }  // namespace
 
+std::vector<fs::path> dataFolderCandidates() {
+  // A folder the user names is the only place looked in, so a wrong name is reported, not bypassed.
+  if (const char* override = std::getenv("SWARODI_DATA_DIR"); override != nullptr && *override != '\0')
+    return {fs::path(override)};
+  std::vector<fs::path> candidates;
+  if (const fs::path exe = executableFolder(); !exe.empty()) {
+    candidates.push_back((exe / ".." / "share" / "swarodi").lexically_normal());
+    candidates.push_back(exe / "data");
+  }
+  candidates.emplace_back(SWARODI_BUILD_DATA_DIR);
+  return candidates;
+}
+
+namespace {
+std::optional<fs::path> existingDataFolder() {
+  std::error_code error;
+  for (const fs::path& candidate : dataFolderCandidates())
+    if (fs::is_directory(candidate, error)) return candidate;
+  return std::nullopt;
+}
+}  // namespace
+
 fs::path programDataFolder() {
-  static const fs::path folder = [] {
-    if (const char* override = std::getenv("SWARODI_DATA_DIR"); override != nullptr && *override != '\0')
-      return fs::path(override);
-    std::error_code error;
-    const fs::path exe = executableFolder();
-    for (const fs::path& candidate : {exe / "data", exe / ".." / "share" / "swarodi"})
-      if (!exe.empty() && fs::is_directory(candidate, error)) return candidate.lexically_normal();
-    return fs::path(SWARODI_BUILD_DATA_DIR);
-  }();
+  static const fs::path folder = existingDataFolder().value_or(dataFolderCandidates().front());
   return folder;
+}
+
+std::string missingDataFolderMessage() {
+  if (existingDataFolder()) return {};
+  std::string message =
+      "Swarodi cannot find its data folder (tone tables, drones, beat sounds, button pictures). It looked in:";
+  for (const fs::path& candidate : dataFolderCandidates()) message += "\n  " + candidate.string();
+  return message + "\nInstall the program again, or set SWARODI_DATA_DIR to the folder that holds its data.";
 }
 
 fs::path dataFile(const std::string& name) {

@@ -6,4 +6,5 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen SWARODI_AUDIO=null
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+bash scripts/package.sh
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"

@@ -1,8 +1,10 @@
 // swarodi-cli: the program's compiler, counter and renderer without a window.
 #include <cstring>
 #include <iostream>
+#include <string>
 
 #include "app/cli/Commands.h"
+#include "common/ProgramFolders.h"
 
 namespace {
 struct Command {
@@ -30,17 +32,40 @@ constexpr Command kCommands[] = {
      "      [--temp-sruthi CENTS]"},
 };
 
+void printUsage(std::ostream& out) {
+  out << "usage: swarodi-cli COMMAND ...\n";
+  for (const Command& command : kCommands) out << "  swarodi-cli " << command.usage << "\n";
+  out << "  swarodi-cli --help | --version\n";
+  out << "FILE - reads standard input; a FILE ending in .swd is opened as a notation file.\n";
+  out << "Environment: SWARODI_AUDIO, SWARODI_SOUNDFONT, SWARODI_DATA_DIR. See swarodi-cli(1).\n";
+}
+
 int usage() {
-  std::cerr << "usage: swarodi-cli COMMAND ...\n";
-  for (const Command& command : kCommands) std::cerr << "  swarodi-cli " << command.usage << "\n";
-  std::cerr << "FILE - reads standard input; a FILE ending in .swd is opened as a notation file.\n";
+  printUsage(std::cerr);
   return 2;
 }
+
+// Play and render read the sound data; the other commands need no data folder.
+bool needsSoundData(const Command& command) { return command.run == swarodi::cli::runPlay || command.run == swarodi::cli::runRender; }
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
-  for (const Command& command : kCommands)
-    if (std::strcmp(argv[1], command.name) == 0) return command.run(argc, argv);
+  if (std::strcmp(argv[1], "--help") == 0) {
+    printUsage(std::cout);
+    return 0;
+  }
+  if (std::strcmp(argv[1], "--version") == 0) {
+    std::cout << "swarodi-cli " SWARODI_VERSION "\n";
+    return 0;
+  }
+  for (const Command& command : kCommands) {
+    if (std::strcmp(argv[1], command.name) != 0) continue;
+    if (const std::string problem = swarodi::missingDataFolderMessage(); needsSoundData(command) && !problem.empty()) {
+      std::cerr << "swarodi-cli: " << problem << "\n";
+      return 1;
+    }
+    return command.run(argc, argv);
+  }
   return usage();
 }

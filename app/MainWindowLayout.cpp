@@ -68,6 +68,16 @@ ResizedPlaces resizedPlaces(int clientWidth, int clientHeight) {
   return r;
 }
 
+TwipSize minimumClientSize() {
+  TwipSize size;
+  for (const DesignedPlace& place : designedPlaces())
+    size.width = std::max(size.width, place.rect.left + place.rect.width);
+  // The side panel is 60 taller than the editor and holds the bar 120 above its bottom.
+  const int editorHeight = kVolumeBarTop + kShortestVolumeBar + 120 - 60;
+  size.height = designedPlace("txtComp").top + editorHeight + 90 + kMelamPanelHeight;
+  return size;
+}
+
 PixelSize startupWindowSize(int workAreaRight, int workAreaBottom) {
   return {std::min(workAreaRight, 1024), std::min(workAreaBottom, 740)};
 }

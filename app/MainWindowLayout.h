@@ -23,6 +23,9 @@ TwipRect designedPlace(const std::string& objectName);
 constexpr int kMelamPanelHeight = 1215;
 constexpr int kSidePanelWidth = 855;
 constexpr int kMelamListHeight = 2430;
+// The Vol bar's top inside the side panel, and the shortest bar that is still usable.
+constexpr int kVolumeBarTop = 3330;
+constexpr int kShortestVolumeBar = 600;
 
 struct ResizedPlaces {
   TwipRect fraSelect;
@@ -39,6 +42,15 @@ struct PixelSize {
   int height = 0;
   bool operator==(const PixelSize&) const = default;
 };
+
+struct TwipSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The smallest client area at which every control keeps its whole designed place and the Vol
+// bar its shortest usable length.
+TwipSize minimumClientSize();
 
 // The start-up window size from the work area's right and bottom edges, in pixels.
 PixelSize startupWindowSize(int workAreaRight, int workAreaBottom);

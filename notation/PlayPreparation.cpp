@@ -134,6 +134,13 @@ void PlayPreparation::playSingleSegment(bool hadSelection) {
 }
 
 void PlayPreparation::playSegments(bool hadSelection) {
+  playEachSegment(hadSelection);
+  // A directive's instrument holds for its segment only; the menu's is in force again.
+  settings_.instrumentCode = settings_.menuInstrumentCode;
+  host_.setSruthiAdjustLabel(setPitchReference(settings_, settings_.sruthiIndex, settings_.instrumentCode));
+}
+
+void PlayPreparation::playEachSegment(bool hadSelection) {
   prepareStart();
   prepareText(hadSelection);
   if (settings_.savingWav == 1) return;

@@ -54,6 +54,7 @@ class PlayPreparation {
   void endTable();
   void playSingleSegment(bool hadSelection);
   void playSegments(bool hadSelection);
+  void playEachSegment(bool hadSelection);
 
   PlayPreparationState& state_;
   CompilerState& compiler_;

@@ -15,6 +15,8 @@ namespace swarodi {
 namespace {
 constexpr int16_t kBitA = 1;
 constexpr int16_t kBitB = 2;
+// Longest sleep while waiting on the device; its done listener ends the wait sooner.
+constexpr int kDeviceWaitMs = 20;
 
 int64_t dataFileLength(const std::string& name) {
   std::error_code error;
@@ -29,6 +31,7 @@ bool isFlute(int32_t instrumentCode) {
 
 PlaybackDriver::PlaybackDriver(const PlaybackContext& context) : fileLength(dataFileLength), c_(context) {
   c_.device.normalPointer = [&window = c_.window] { window.setBusyPointer(false); };
+  c_.device.wave.setDoneListener([&pump = c_.pump] { pump.wake(); });
 }
 
 void PlaybackDriver::startPlayback() {
@@ -194,7 +197,7 @@ bool PlaybackDriver::playFirstBlock(int32_t instrumentCode, int32_t sruthiLevel)
 
 void PlaybackDriver::waitForDone() {
   // A closed device will never finish the header.
-  while (!c_.device.waveHeader.done() && c_.device.waveIsOpen == 1) c_.pump.yield();
+  while (!c_.device.waveHeader.done() && c_.device.waveIsOpen == 1) c_.pump.waitForProgress(kDeviceWaitMs);
 }
 
 void PlaybackDriver::sendBeat(uint32_t message) {
@@ -277,7 +280,11 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
         pass.noteSounding = false;
       }
     }
-    c_.pump.yield();
+    // Both buffers full and one sounding (or paused): nothing to do until the device moves on.
+    if (bufferFillState == 3 && playingBuffer != 0 && !device.waveHeader.done())
+      c_.pump.waitForProgress(kDeviceWaitMs);
+    else
+      c_.pump.yield();
   }
   return 0;
 }

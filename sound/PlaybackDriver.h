@@ -8,7 +8,8 @@
 //   1. nothing queued: queue the waiting buffer (manual beat first), highlight its block;
 //   2. a buffer free: render the next block into it; the end words end or restart the piece;
 //   3. the queued buffer done: retire it (beat note off);
-//   4. yield, so that Stop, Pause and the window act between passes.
+//   4. yield, so that Stop, Pause and the window act between passes; with both buffers full and
+//      the device busy or paused, wait for its progress or an event instead of spinning.
 // bufferFillState has bit 1 for renderBufferA holding a block, bit 2 for B; playingBuffer is
 // 0 (none), 1 (A) or 2 (B) on the device.
 #include <cstdint>

@@ -55,8 +55,7 @@ WavSizeEstimate estimateWavSize(float durationSeconds) {
 std::string saveWavQuestion(const WavSizeEstimate& estimate) {
   return "The .wav file will play for" + secondsText(estimate.durationSeconds) + " second(s) and will be about" +
          withLeadingBlank(estimate.kilobytes) + " KB long" +
-         "  A pentium PC may take about 1/5th the time to create and save the wav file; it could be much more in "
-         "slower systems";
+         "  Creating and saving the wav file takes about a second or less, even for a long piece";
 }
 
 std::string proposedWavName(const std::string& currentFilePath) {
@@ -86,7 +85,8 @@ std::optional<WavSizeEstimate> SaveWavCommand::checkText() {
   if (splitInstrumentSegments(whole, program_.settings.menuInstrumentCode, segments, prompts_) >= 2) {
     prompts_.message(
         "This file has Instrument Change symbols and cannot be saved as a .wav file directly. You can play the music "
-        "and simultaneously record it by setting recording source as 'Wave Out Mix' in your recording control. See "
+        "and simultaneously record it from the monitor of your sound output, for example with: parecord -d "
+        "@DEFAULT_MONITOR@ music.wav. See "
         "Help Topic 'Instrument Change inside a file'");
     return std::nullopt;
   }

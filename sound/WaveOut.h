@@ -4,6 +4,7 @@
 // sound/platform; the player logic stays in the core.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 namespace swarodi {
 
@@ -58,6 +59,8 @@ class WaveOut {
   virtual int reset() = 0;
   // What was handed over before is heard to its end before the device is released.
   virtual int close() = 0;
+  // Called, from the device's thread, each time it sets a done bit; set before the first open.
+  virtual void setDoneListener(std::function<void()> listener) { (void)listener; }
 };
 
 }  // namespace swarodi

@@ -89,16 +89,22 @@ MainWindow::MainWindow(Prompts* prompts, const PlaybackFactory& makePlayback) {
   client_->setObjectName("frmParseClient");
   fillBackground(client_, kNavy);
   setCentralWidget(client_);
-  // The designed boxes are small; captions fit them at eight points.
-  QFont base = client_->font();
+  // The designed boxes are small; captions fit them in Arial's metrics at eight points.
+  QFont base("Arial");
   base.setPointSizeF(8);
-  client_->setFont(base);
-  client_->setStyleSheet("QPushButton { padding: 0px; }");
+  setFont(base);
+  client_->setStyleSheet(
+      "QPushButton { padding: 0px; } QCheckBox { spacing: 2px; background-color: palette(window); }");
 
   menus_ = std::make_unique<MainMenus>(menuBar(), program_, *playback_);
+  // Narrow items, so that every title fits an 800-pixel window.
+  menuBar()->setStyleSheet("QMenuBar { spacing: 1px; } QMenuBar::item { padding: 2px 4px; }");
   buildControls();
   buildSidePanel();
   buildAboutPanel();
+  // The style sheet keeps a parent's font from reaching the controls inside the panels.
+  for (QWidget* control : client_->findChildren<QWidget*>())
+    if (!control->testAttribute(Qt::WA_SetFont)) control->setFont(base);
   connectMenus();
   documents_ = std::make_unique<DocumentCommands>(program_, *this, *prompts_, documentsFolder());
   saveWav_ = std::make_unique<SaveWavCommand>(program_, *this, *prompts_, documentsFolder());
@@ -118,6 +124,8 @@ MainWindow::MainWindow(Prompts* prompts, const PlaybackFactory& makePlayback) {
   else  // the start-up ends here; the window stays open with what it has
     prompts_->message("Unable to allocate memory; Err " + std::to_string(bufferAllocResult_), "SWARODI");
   resize(toPixels(this, 9240), toPixels(this, 6330));
+  const TwipSize smallest = minimumClientSize();
+  setMinimumSize(toPixels(this, smallest.width), toPixels(this, smallest.height) + menuBar()->sizeHint().height());
 }
 
 MainWindow::~MainWindow() {
@@ -139,7 +147,9 @@ void MainWindow::buildControls() {
     if (element == kStopButton) stopClicked();
   });
 
-  auto* tempoLabel = placed(new QLabel(" Set Tempo  ( X  .01 sec)", client_), "Label1");
+  // No-break spaces keep "( X  .01 sec)" together on the second line.
+  auto* tempoLabel =
+      placed(new QLabel(QString::fromUtf8(" Set Tempo  (\u00A0X\u00A0\u00A0.01\u00A0sec)"), client_), "Label1");
   tempoLabel->setFrameShape(QFrame::Box);
   tempoLabel->setWordWrap(true);
   QFont tiny = tempoLabel->font();
@@ -159,9 +169,6 @@ void MainWindow::buildControls() {
   fillBackground(noteCount_, palette().color(QPalette::Window));
 
   showPlayBlock_ = placed(new QCheckBox("Show Play Blk", client_), "chkHilite");
-  QFont arial("Arial");
-  arial.setPointSizeF(7.5);
-  showPlayBlock_->setFont(arial);
   fillBackground(showPlayBlock_, palette().color(QPalette::Window));
   connect(showPlayBlock_, &QCheckBox::toggled, this, [this](bool checked) {
     program_.play.showPlayBlockChecked = checked ? 1 : 0;
@@ -447,8 +454,7 @@ void MainWindow::applyResizeRule() {
   placeTwips(editor_, places.txtComp);
   placeTwips(sidePanel_, places.Frame1);
   placeTwips(melamPanel_->list(), places.lstMelam);
-  const int barTop = 3330;
-  placeTwips(volumeBar_, {240, barTop, 375, std::max(0, places.Frame1.height - barTop - 120)});
+  placeTwips(volumeBar_, {240, kVolumeBarTop, 375, std::max(0, places.Frame1.height - kVolumeBarTop - 120)});
 }
 
 // ---- Play, Pause, Stop ----
@@ -491,6 +497,7 @@ void MainWindow::tempoTextChanged() {
   }
   if (value < 1) {
     tempo_->setText("1");
+    tempo_->selectAll();  // the next digit typed replaces it
     return;
   }
   program_.compiler.tempoUnits = clampToInt16(roundHalfEven(16 * value));
@@ -540,17 +547,23 @@ bool MainWindow::isMenuShortcut(QKeyEvent* key) const {
 bool MainWindow::handleWindowKey(QKeyEvent* key) {
   const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
   const bool alt = modifiers == Qt::AltModifier;
-  if (key->key() == Qt::Key_F1) prompts_->message("Help is not available yet.");
-  if (key->key() == Qt::Key_Escape || (alt && key->key() == Qt::Key_S)) {
+  const int pressed = key->key();
+  if (pressed == Qt::Key_F1) {
+    prompts_->message("Help is not available yet.");
+  } else if (pressed == Qt::Key_Escape || (alt && pressed == Qt::Key_S)) {
     melamPanel_->list()->hide();
     stopClicked();
+  } else if (pressed == Qt::Key_F12 || (alt && pressed == Qt::Key_P)) {
+    // The play loop processes events; run inside this key's handling, it would let the key
+    // travel on to the parents and act again once the play ends.
+    if (pressed == Qt::Key_P || playButtons_->button(kPlayButton)->isEnabled())
+      QMetaObject::invokeMethod(this, &MainWindow::playClicked, Qt::QueuedConnection);
+  } else if (alt && pressed == Qt::Key_U) {
+    pauseClicked();
+  } else {
+    return false;  // on to the focused control unchanged
   }
-  if (key->key() == Qt::Key_F12 && playButtons_->button(kPlayButton)->isEnabled()) playClicked();
-  if (alt && key->key() == Qt::Key_P) playClicked();
-  if (alt && key->key() == Qt::Key_U) pauseClicked();
-  // Other keys go on to the focused control unchanged; an Alt+letter command must not also type
-  // its letter into the editor.
-  return alt && (key->key() == Qt::Key_P || key->key() == Qt::Key_U || key->key() == Qt::Key_S);
+  return true;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -760,6 +773,7 @@ void MainWindow::showNotice(const std::vector<std::string>& lines, bool visible)
     saveNotice_->raise();
   }
   saveNotice_->setVisible(visible);
+  if (ownPrompts_) ownPrompts_->setDialogNotice(saveNoticeText_->text());
 }
 
 void MainWindow::showRecentFiles(const std::vector<std::string>& captions) {

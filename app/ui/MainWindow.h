@@ -18,6 +18,7 @@
 #include "app/ui/MainMenus.h"
 #include "app/ui/RecentFilesMenu.h"
 #include "common/ui/QtEventPump.h"
+#include "common/ui/QtPrompts.h"
 #include "documents/DocumentCommands.h"
 #include "documents/DocumentHost.h"
 #include "documents/StartupSettings.h"
@@ -139,7 +140,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void markStale() { program_.play.compiledTextValid = 0; }
 
   ProgramState program_;
-  std::unique_ptr<Prompts> ownPrompts_;
+  std::unique_ptr<QtPrompts> ownPrompts_;
   Prompts* prompts_;
   QtEventPump pump_;
   std::unique_ptr<PlaybackControl> playback_;

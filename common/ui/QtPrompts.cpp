@@ -1,6 +1,8 @@
 #include "common/ui/QtPrompts.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 
 #include "common/StringLists.h"
@@ -104,15 +106,28 @@ PromptAnswer QtPrompts::message(const std::string& text, const std::optional<std
   return answerFor(box.exec());
 }
 
+void QtPrompts::addNotice(QFileDialog& dialog) const {
+  if (dialogNotice_.isEmpty()) return;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);  // a native dialog takes no extra text
+  auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+  if (grid == nullptr) return;
+  auto* notice = new QLabel(dialogNotice_, &dialog);
+  notice->setObjectName("fileDialogNotice");
+  notice->setFrameShape(QFrame::Box);
+  grid->addWidget(notice, grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 std::optional<std::string> QtPrompts::openFile(const FileDialogRequest& request) {
   QFileDialog dialog(owner_);
   configureFileDialog(dialog, request, false);
+  addNotice(dialog);
   return chosenPath(dialog);
 }
 
 std::optional<std::string> QtPrompts::saveFile(const FileDialogRequest& request) {
   QFileDialog dialog(owner_);
   configureFileDialog(dialog, request, true);
+  addNotice(dialog);
   return chosenPath(dialog);
 }
 

@@ -18,9 +18,15 @@ class QtPrompts : public Prompts {
                        PromptIcon icon) override;
   std::optional<std::string> openFile(const FileDialogRequest& request) override;
   std::optional<std::string> saveFile(const FileDialogRequest& request) override;
+  // A notice the window shows beside it; the file dialogs repeat it, since they cover it. Empty
+  // for none.
+  void setDialogNotice(const QString& text) { dialogNotice_ = text; }
 
  private:
+  void addNotice(QFileDialog& dialog) const;
+
   QPointer<QWidget> owner_;
+  QString dialogNotice_;
 };
 
 }  // namespace swarodi

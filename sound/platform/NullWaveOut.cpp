@@ -49,6 +49,7 @@ int NullWaveOut::write(WaveHeader& header) {
 void NullWaveOut::complete() {
   if (queued_ == nullptr) return;
   queued_->flags.fetch_or(WaveHeader::kDone);
+  if (doneListener_) doneListener_();
   queued_ = nullptr;
 }
 

@@ -36,6 +36,7 @@ class NullWaveOut : public WaveOut {
   int restart() override;
   int reset() override;
   int close() override;
+  void setDoneListener(std::function<void()> listener) override { doneListener_ = std::move(listener); }
 
   // Marks the queued buffer heard.
   void complete();
@@ -49,6 +50,7 @@ class NullWaveOut : public WaveOut {
  private:
   DeviceLog& log_;
   WaveHeader* queued_ = nullptr;
+  std::function<void()> doneListener_;
   int prepares_ = 0;
 };
 

@@ -10,6 +10,11 @@ void SampleStream::setMix(StreamMix* mix) {
   mix_ = mix;
 }
 
+void SampleStream::setDoneListener(std::function<void()> listener) {
+  std::lock_guard lock(mutex_);
+  doneListener_ = std::move(listener);
+}
+
 void SampleStream::setGain(uint32_t volumeWord) {
   // Mono: the two channels' levels averaged.
   const double level = ((volumeWord & 0xFFFF) + (volumeWord >> 16)) / 2.0 / 0xFFFF;
@@ -46,6 +51,7 @@ size_t SampleStream::pull(int16_t* out, size_t frames) {
     if (segment.header != nullptr && segment.samples.size() - segment.position <= lead_) {
       segment.header->flags.fetch_or(WaveHeader::kDone, std::memory_order_release);
       segment.header = nullptr;
+      if (doneListener_) doneListener_();
     }
     if (segment.position == segment.samples.size()) segments_.pop_front();
   }
@@ -76,6 +82,7 @@ bool SampleStream::reset() {
   for (Segment& segment : segments_)
     if (segment.header != nullptr) segment.header->flags.fetch_or(WaveHeader::kDone, std::memory_order_release);
   segments_.clear();
+  if (doneListener_) doneListener_();
   return true;
 }
 

@@ -6,6 +6,7 @@
 // effect at that buffer's first sample, and the mix is advanced only while buffers sound.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -30,6 +31,8 @@ class SampleStream {
 
   void setMix(StreamMix* mix);
   void setGain(uint32_t volumeWord);
+  // Told on the device thread after a done bit is set.
+  void setDoneListener(std::function<void()> listener);
 
   void write(WaveHeader& header);
   // Device thread: copies up to `frames` samples; returns how many were real, the rest is silence.
@@ -57,6 +60,7 @@ class SampleStream {
   mutable std::mutex mutex_;
   std::deque<Segment> segments_;
   StreamMix* mix_ = nullptr;
+  std::function<void()> doneListener_;
   float gain_ = 1.0f;
   bool paused_ = false;
   size_t lead_;

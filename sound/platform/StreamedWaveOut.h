@@ -17,6 +17,7 @@ class StreamedWaveOut : public WaveOut {
   int setVolume(int deviceId, uint32_t volumeWord) override;
   int prepareHeader(WaveHeader& header) override;
   int unprepareHeader(WaveHeader& header) override;
+  void setDoneListener(std::function<void()> listener) override { stream_.setDoneListener(std::move(listener)); }
 
   SampleStream& stream() { return stream_; }
 

@@ -103,8 +103,8 @@ TEST(SaveWavEstimate, SizeAndQuestion) {
   }
   EXPECT_EQ(
       saveWavQuestion(estimateWavSize(1.28f)),
-      "The .wav file will play for 1.28 second(s) and will be about 28 KB long  A pentium PC may take about 1/5th "
-      "the time to create and save the wav file; it could be much more in slower systems");
+      "The .wav file will play for 1.28 second(s) and will be about 28 KB long  Creating and saving the wav file "
+      "takes about a second or less, even for a long piece");
   EXPECT_NE(saveWavQuestion(estimateWavSize(12.5f)).find(" for 12.5 second(s) and will be about 269 KB long"),
             std::string::npos);
 }
@@ -189,7 +189,8 @@ TEST_F(SaveWavCommandTest, RefusalsComeBeforeAnyDialog) {
   const Case cases[] = {
       {"sa ri {V} ga ma",
        {"This file has Instrument Change symbols and cannot be saved as a .wav file directly. You can play the music "
-        "and simultaneously record it by setting recording source as 'Wave Out Mix' in your recording control. See "
+        "and simultaneously record it from the monitor of your sound output, for example with: parecord -d "
+        "@DEFAULT_MONITOR@ music.wav. See "
         "Help Topic 'Instrument Change inside a file'",
         std::nullopt}},
       {"", {"No notation for saving as wav", "SWARODI"}},

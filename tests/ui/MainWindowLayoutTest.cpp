@@ -38,6 +38,7 @@ void MainWindowLayoutTest::resizeRuleKeepsPanelsOnTheEdges() {
   QFETCH(int, height);
   test::WindowFixture f;
   QWidget* client = f.window->centralWidget();
+  f.window->setMinimumSize(0, 0);  // the rule holds below the window's minimum size too
   f.window->resize(width, height + f.window->menuBar()->height());
   QTRY_COMPARE(client->width(), width);
   const int tolerance = 1;  // pixels lost when twips round to pixels

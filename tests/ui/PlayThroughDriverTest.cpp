@@ -2,6 +2,7 @@
 // the sounding block highlighted, the play keys during a play, closing during a play, and the
 // sound engine's start-up and shut-down steps.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -65,6 +66,7 @@ class PlayThroughDriverTest : public QObject {
   void playKeysDuringAPlay_data();
   void playKeysDuringAPlay();
   void closingDuringAPlayStopsItFirst();
+  void menuInstrumentIsBackAfterASegmentedPlay();
   void failedAllocationEndsTheStartUp();
   void shutDownClosesAndPutsBackTheVolume();
 };
@@ -142,6 +144,7 @@ void PlayThroughDriverTest::playKeysDuringAPlay() {
   QString pictureAfterKey;
   f.playback().whilePlaying = [&] {
     QTest::keyClick(editorOf(f), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::processEvents();  // a key's play or second Play is a queued call
     playingAfterKey = f.window->program().play.playStopFlag == 0;
     pictureAfterKey = f.find<PictureButton>("picPl_1")->pictureName();
     if (playingAfterKey) f.window->stopClicked();
@@ -155,6 +158,42 @@ void PlayThroughDriverTest::playKeysDuringAPlay() {
   QVERIFY(!f.playback().wave().isOpen);
   QVERIFY(!f.window->playing());
   QVERIFY(f.find<QPushButton>("cmdMelam")->isEnabled());
+}
+
+// An instrument directive holds for its segment only: the next play, the Instru menu, the
+// fine-adjustment label and the stored settings have the menu's instrument again.
+void PlayThroughDriverTest::menuInstrumentIsBackAfterASegmentedPlay() {
+  for (const bool stopInTheFluteSegment : {false, true}) {
+    {
+      test::WindowFixture f;
+      f.find<QAction>("mnuInsel_2")->trigger();  // Veena 1
+      PlaySettings& settings = f.window->program().settings;
+      const int16_t veenaReference = settings.pitchReference;
+      const QString veenaLabel = f.find<QLabel>("lblTemp")->text();
+      std::vector<int32_t> heard;
+      f.playback().everyYield = [&] {
+        if (heard.empty() || heard.back() != settings.instrumentCode) heard.push_back(settings.instrumentCode);
+        if (stopInTheFluteSegment && settings.instrumentCode == 3) f.window->stopClicked();
+      };
+      editorOf(f)->setPlainText("sa ri ga ma | {f} sa ri ga ma |");
+      f.window->playClicked();
+      QCOMPARE(heard, (std::vector<int32_t>{0, 3}));
+      QCOMPARE(settings.instrumentCode, 0);
+      QCOMPARE(f.find<QMenu>("mnuInstru")->title(), QString("&Instru(Veena 1)"));
+      QCOMPARE(settings.pitchReference, veenaReference);
+      QCOMPARE(f.find<QLabel>("lblTemp")->text(), veenaLabel);
+
+      heard.clear();
+      editorOf(f)->setPlainText("sa ri ga ma | sa ri ga ma |");
+      f.window->playClicked();
+      QCOMPARE(heard, (std::vector<int32_t>{0}));
+      f.prompts.answers.push_back(PromptAnswer::No);  // the edited text is not saved
+      QVERIFY(f.window->close());
+    }
+    test::WindowFixture restarted;
+    QCOMPARE(restarted.find<QMenu>("mnuInstru")->title(), QString("&Instru(Veena 1)"));
+    QCOMPARE(restarted.window->program().settings.instrumentCode, 0);
+  }
 }
 
 void PlayThroughDriverTest::closingDuringAPlayStopsItFirst() {

@@ -23,49 +23,52 @@ struct Picture {
 
 constexpr int kHeight = 32;
 
+// The colour a ready button is filled with: green to play, amber to pause, red to stop, blue to
+// resume.
 QColor accentFor(Glyph glyph) {
   switch (glyph) {
     case Glyph::Play:
-      return QColor(72, 214, 112);
+      return QColor(30, 160, 70);
     case Glyph::Pause:
-      return QColor(255, 196, 64);
+      return QColor(215, 140, 0);
     case Glyph::Stop:
-      return QColor(255, 92, 92);
+      return QColor(200, 40, 40);
     case Glyph::Resume:
-      return QColor(96, 200, 255);
+      return QColor(20, 110, 200);
   }
-  return Qt::white;
+  return Qt::gray;
 }
 
+// The symbol fills most of the button's height, so it reads at a glance at the button's size.
 void drawGlyph(QPainter& painter, Glyph glyph, QPointF centre, QColor colour) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(colour);
-  const qreal h = 14;  // glyph height
+  const qreal h = 22;
   const auto bar = [&](qreal left, qreal width) {
     painter.drawRoundedRect(QRectF(left, centre.y() - h / 2, width, h), 1.5, 1.5);
   };
   const auto triangle = [&](qreal left) {
     QPainterPath path;
     path.moveTo(left, centre.y() - h / 2);
-    path.lineTo(left + h * 0.9, centre.y());
+    path.lineTo(left + h * 0.87, centre.y());
     path.lineTo(left, centre.y() + h / 2);
     path.closeSubpath();
     painter.drawPath(path);
   };
   switch (glyph) {
     case Glyph::Play:
-      triangle(centre.x() - h * 0.4);
+      triangle(centre.x() - h * 0.36);
       break;
     case Glyph::Pause:
-      bar(centre.x() - 6, 4.5);
-      bar(centre.x() + 1.5, 4.5);
+      bar(centre.x() - 9, 6.5);
+      bar(centre.x() + 2.5, 6.5);
       break;
     case Glyph::Stop:
-      painter.drawRoundedRect(QRectF(centre.x() - h / 2 + 1, centre.y() - h / 2 + 1, h - 2, h - 2), 2, 2);
+      painter.drawRoundedRect(QRectF(centre.x() - h / 2, centre.y() - h / 2, h, h), 2.5, 2.5);
       break;
     case Glyph::Resume:
-      bar(centre.x() - 8, 3.5);
-      triangle(centre.x() - 2.5);
+      bar(centre.x() - 11, 5);
+      triangle(centre.x() - 3);
       break;
   }
 }
@@ -77,35 +80,31 @@ QImage draw(const Picture& picture) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF body(1, 1, picture.width - 2, kHeight - 2);
 
+  const QColor accent = accentFor(picture.glyph);
   QLinearGradient fill(body.topLeft(), body.bottomLeft());
-  QColor glyph = accentFor(picture.glyph);
-  QColor edge(20, 26, 34);
+  QColor glyph = Qt::white;
+  QColor edge = accent.darker(170);
   QPointF centre = body.center();
   switch (picture.face) {
-    case Face::Ready:
-      fill.setColorAt(0, QColor(70, 84, 102));
-      fill.setColorAt(1, QColor(36, 44, 56));
+    case Face::Ready:  // raised: lighter at the top
+      fill.setColorAt(0, accent.lighter(135));
+      fill.setColorAt(1, accent.darker(115));
       break;
-    case Face::Pressed:
-      fill.setColorAt(0, QColor(24, 30, 40));
-      fill.setColorAt(1, QColor(44, 54, 68));
-      glyph = glyph.lighter(115);
+    case Face::Pressed:  // pushed in: darker, lit from below, the symbol a pixel lower
+      fill.setColorAt(0, accent.darker(160));
+      fill.setColorAt(1, accent.darker(120));
       centre += QPointF(0, 1);
       break;
-    case Face::Disabled:
-      fill.setColorAt(0, QColor(120, 124, 130));
-      fill.setColorAt(1, QColor(100, 104, 110));
-      glyph = QColor(156, 160, 166);
-      edge = QColor(84, 88, 94);
+    case Face::Disabled:  // flat grey, the symbol faint
+      fill.setColorAt(0, QColor(176, 176, 176));
+      fill.setColorAt(1, QColor(164, 164, 164));
+      glyph = QColor(134, 134, 134);
+      edge = QColor(120, 120, 120);
       break;
   }
   painter.setPen(QPen(edge, 1.5));
   painter.setBrush(fill);
-  painter.drawRoundedRect(body, 7, 7);
-  if (picture.face == Face::Ready) {  // a thin highlight along the top edge
-    painter.setPen(QPen(QColor(255, 255, 255, 60), 1));
-    painter.drawLine(QPointF(body.left() + 7, body.top() + 1.5), QPointF(body.right() - 7, body.top() + 1.5));
-  }
+  painter.drawRoundedRect(body, 6, 6);
   drawGlyph(painter, picture.glyph, centre, glyph);
   return image;
 }

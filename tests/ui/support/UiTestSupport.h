@@ -154,6 +154,11 @@ class RecordingPlayback : public PlaybackControl {
       owner_.onYield();
       window_.yield();
     }
+    void waitForProgress(int maxMs) override {
+      owner_.onYield();
+      window_.waitForProgress(maxMs);
+    }
+    void wake() override { window_.wake(); }
 
    private:
     RecordingPlayback& owner_;

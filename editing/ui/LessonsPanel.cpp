@@ -83,6 +83,7 @@ QLabel* LessonsPanel::addLabel(const QString& caption, const QString& name, int 
   auto* label = new QLabel(caption, this);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);  // an ampersand is shown, never taken as a mnemonic
+  label->setFont(font());  // a style sheet above would keep the panel's font from reaching it
   placeTwips(label, {left, top, width, height});
   return label;
 }

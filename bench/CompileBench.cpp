@@ -1,18 +1,18 @@
 // One compile of a 28,000-character text with every kind of notation, as Play runs it.
 #include <benchmark/benchmark.h>
 
-#include "app/ProgramState.h"
 #include "bench/LongNotationText.h"
-#include "notation/PlayHost.h"
 #include "notation/TextCompiler.h"
+#include "program/ProgramState.h"
+#include "sound/PlayHost.h"
 
 namespace swarodi {
 namespace {
 
 void BM_CompileText(benchmark::State& run) {
   ProgramState program;
-  program.chooseInstrument(3);
-  program.chooseSruthi(4);
+  chooseInstrument(program.settings, 3);
+  chooseSruthi(program.settings, 4);
   HeadlessPlayHost host;
   RecordingPrompts prompts;
   NullPump pump;

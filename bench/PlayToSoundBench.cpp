@@ -7,8 +7,8 @@
 
 #include "bench/LongNotationText.h"
 #include "common/Prompts.h"
-#include "notation/PlayHost.h"
-#include "sound/platform/DevicePlayback.h"
+#include "program/platform/DeviceSoundEngine.h"
+#include "sound/PlayHost.h"
 #include "sound/platform/NullMidiOut.h"
 #include "sound/platform/NullWaveOut.h"
 
@@ -38,12 +38,11 @@ class StopOnceQueued : public EventPump {
 
 void BM_PlayToBlockZeroQueued(benchmark::State& state) {
   ProgramState program;
-  program.chooseInstrument(3);
-  program.chooseSruthi(4);
+  chooseInstrument(program.settings, 3);
+  chooseSruthi(program.settings, 4);
   program.settings.sruthiVolume = 5;
   HeadlessPlayHost window;
   window.editor = longNotationText();
-  HeadlessPlaybackHost host;
   RecordingPrompts prompts;
   StopOnceQueued pump;
   AudioBackends backends;
@@ -52,7 +51,7 @@ void BM_PlayToBlockZeroQueued(benchmark::State& state) {
   FirstWriteClock& clock = *wave;
   backends.wave = std::move(wave);
   backends.midi = std::make_unique<NullMidiOut>(*backends.log);
-  DevicePlayback playback(std::move(backends), {program, window, host, prompts, pump});
+  DeviceSoundEngine playback(std::move(backends), {program, window, prompts, pump});
   if (playback.startUp() != 1) return state.SkipWithError("no sample buffers");
   PlayPreparation preparation(program.play, program.compiler, program.melam, program.frequencies, program.settings,
                               program.table, window, prompts, pump);

@@ -6,8 +6,8 @@
 
 #include "common/EventPump.h"
 #include "common/Prompts.h"
-#include "notation/PlayHost.h"
-#include "sound/PlayControl.h"
+#include "sound/PauseAndStop.h"
+#include "sound/PlayHost.h"
 #include "sound/PlaybackDriver.h"
 #include "sound/platform/AudioBackends.h"
 
@@ -51,10 +51,9 @@ void BM_StartPlaybackToBlockZeroQueued(benchmark::State& state) {
   ToneSynth synth;
   ToneSynthRenderer renderer(synth, buffers, settings);
   HeadlessPlayHost window;
-  HeadlessPlaybackHost host;
   FirstYieldClock clock;
-  PlaybackDriver driver({settings, table, compiler, play, device, renderer, buffers, window, host, prompts, clock});
-  PlayControl control(device, driver, play, compiler, window, host);
+  PlaybackDriver driver({settings, table, compiler, play, device, renderer, buffers, window, prompts, clock});
+  PauseAndStop control(device, driver, play, compiler, window);
   clock.stop = [&] { control.stopClicked(); };
   for (auto _ : state) {
     clock.reached = false;

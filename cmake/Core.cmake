@@ -1,5 +1,5 @@
 # The Qt-free core: every source at the top of the subsystem folders (widget code lives in ui/).
-set(SWARODI_CORE_FOLDERS common notation raga sound sound/synth documents thaalam editing app)
+set(SWARODI_CORE_FOLDERS common notation raga sound sound/synth documents thaalam editing program app)
 set(SWARODI_CORE_SOURCES)
 foreach(folder ${SWARODI_CORE_FOLDERS})
   file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)

@@ -45,7 +45,7 @@ CommandLineRequest interpretCommandLine(const std::string& commandLine, const st
   return request;
 }
 
-DocumentCommands::DocumentCommands(ProgramState& program, DocumentHost& host, Prompts& prompts,
+DocumentCommands::DocumentCommands(DocumentParts program, DocumentHost& host, Prompts& prompts,
                                    std::string dialogHomeFolder)
     : program_(program),
       document_(program.document),

@@ -4,9 +4,9 @@
 // every dialog and box goes through Prompts and every widget change through DocumentHost.
 #include <string>
 
-#include "app/ProgramState.h"
 #include "common/Prompts.h"
 #include "documents/DocumentHost.h"
+#include "documents/DocumentParts.h"
 #include "documents/NotationDocument.h"
 
 namespace swarodi {
@@ -35,7 +35,7 @@ CommandLineRequest interpretCommandLine(const std::string& commandLine, const st
 class DocumentCommands {
  public:
   // dialogHomeFolder: where the dialogs start at first and after a Save (the user's documents).
-  DocumentCommands(ProgramState& program, DocumentHost& host, Prompts& prompts, std::string dialogHomeFolder);
+  DocumentCommands(DocumentParts program, DocumentHost& host, Prompts& prompts, std::string dialogHomeFolder);
 
   void newDocument();
   void open();
@@ -62,7 +62,7 @@ class DocumentCommands {
   void showRecentFiles();
   std::optional<std::string> askSaveName();
 
-  ProgramState& program_;
+  DocumentParts program_;
   DocumentState& document_;
   DocumentHost& host_;
   Prompts& prompts_;

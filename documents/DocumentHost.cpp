@@ -1,7 +1,5 @@
 #include "documents/DocumentHost.h"
 
-#include "notation/PlayHost.h"
-
 namespace swarodi {
 
 const std::vector<std::string> kSaveAsNotice{
@@ -9,9 +7,5 @@ const std::vector<std::string> kSaveAsNotice{
     " It is advisable to save files with .swd extension so that",
     " they are visible when 'file>open' menu is accessed",
 };
-
-void HeadlessDocumentHost::readSwaraOptions(MelamState& melam) {
-  applySwaraSelection(melam, panel);
-}
 
 }  // namespace swarodi

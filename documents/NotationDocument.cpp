@@ -4,6 +4,7 @@
 
 #include "common/NumericText.h"
 #include "documents/SafeFileWrite.h"
+#include "thaalam/Tempo.h"
 
 namespace swarodi {
 
@@ -43,7 +44,7 @@ const std::string kOlderFormatNotice =
     "If Thaalam is not to start at the beginning of the file $ symbols to be added.\r\n"
     "No other modification is required";
 
-NotationReadResult readNotationFile(const std::filesystem::path& path, NotationReader reader, ProgramState& program,
+NotationReadResult readNotationFile(const std::filesystem::path& path, NotationReader reader, DocumentParts program,
                                     DocumentHost& host, Prompts& prompts) {
   const FileBytes read = readFileStart(path, kReadLimitBytes);
   if (read.error) return {read.error, std::nullopt, false};
@@ -92,7 +93,7 @@ NotationReadResult readNotationFile(const std::filesystem::path& path, NotationR
         settings.beatPattern[i] = ch >= '0' && ch <= '9' ? ch - '0' : 0;
       }
       settings.samplesPerAksharam =
-          static_cast<float>(program.document.documentTempo / 100.0 * settings.notesPerAksharam * settings.sampleRate);
+          Tempo(program.document.documentTempo).samplesPerAksharam(settings.notesPerAksharam, settings.sampleRate);
       if (file.format == NotationFormat::Older || settings.thaalamMode != 2) settings.beatCount = 0;
       host.setTempoText(plainNumber(program.document.documentTempo));
       if (texts.appliedHeaderSetsThaalamMenu) {
@@ -109,14 +110,14 @@ NotationReadResult readNotationFile(const std::filesystem::path& path, NotationR
   return {std::nullopt, file.format, file.check == HeaderCheck::Passed};
 }
 
-std::optional<FileError> writeNotationFile(const std::filesystem::path& path, ProgramState& program,
+std::optional<FileError> writeNotationFile(const std::filesystem::path& path, DocumentParts program,
                                            DocumentHost& host) {
-  int64_t tempo = roundHalfEven(numericValue(host.tempoText()));
+  int16_t tempo = Tempo::fromText(host.tempoText()).documentTempo();
   if (tempo >= 1000) {
     tempo = 999;
     host.setTempoText("999");
   }
-  program.document.documentTempo = clampToInt16(tempo);
+  program.document.documentTempo = tempo;
 
   const PlaySettings& settings = program.settings;
   NotationHeader header;

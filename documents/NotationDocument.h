@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "common/Prompts.h"
 #include "documents/DocumentHost.h"
+#include "documents/DocumentParts.h"
 #include "documents/NotationFile.h"
 
 namespace swarodi {
@@ -25,12 +25,12 @@ struct NotationReadResult {
 
 // Applies the header (or, when a check fails, only what the checks leave applied), shows the
 // reader's messages and puts the text into the editor. Clears documentModified.
-NotationReadResult readNotationFile(const std::filesystem::path& path, NotationReader reader, ProgramState& program,
+NotationReadResult readNotationFile(const std::filesystem::path& path, NotationReader reader, DocumentParts program,
                                     DocumentHost& host, Prompts& prompts);
 
 // Writes the current document (the caller has read the melam panel). Clears documentModified on
 // success; a failure leaves the file on disk as it was.
-std::optional<FileError> writeNotationFile(const std::filesystem::path& path, ProgramState& program,
+std::optional<FileError> writeNotationFile(const std::filesystem::path& path, DocumentParts program,
                                            DocumentHost& host);
 
 }  // namespace swarodi

@@ -45,7 +45,7 @@ std::optional<SettingsFileContent> readSettingsFile(const fs::path& path) {
   return parseSettingsFile(read.bytes);
 }
 
-SettingsWriteOutcome writeSettingsAtShutdown(const fs::path& path, const ProgramState& program, Prompts& prompts) {
+SettingsWriteOutcome writeSettingsAtShutdown(const fs::path& path, ConstDocumentParts program, Prompts& prompts) {
   std::error_code existsError;
   const bool exists = fs::exists(path, existsError);
   SettingsRecord record = currentSettingsRecord(program);

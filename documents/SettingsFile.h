@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/ProgramState.h"
 #include "common/Prompts.h"
+#include "documents/DocumentParts.h"
 #include "documents/SettingsRecord.h"
 
 namespace swarodi {
@@ -27,7 +27,7 @@ enum class SettingsWriteOutcome {
 
 // Shut-down's write: the current values, or with "&Don't Save" the stored record (first field 0)
 // followed by as many of the current recent files as the file held before.
-SettingsWriteOutcome writeSettingsAtShutdown(const std::filesystem::path& path, const ProgramState& program,
+SettingsWriteOutcome writeSettingsAtShutdown(const std::filesystem::path& path, ConstDocumentParts program,
                                              Prompts& prompts);
 
 }  // namespace swarodi

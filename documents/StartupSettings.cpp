@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/NumericText.h"
-#include "thaalam/ManualBeat.h"
+#include "sound/ManualBeat.h"
 
 namespace swarodi {
 
@@ -75,12 +75,12 @@ StartupChoices startupChoices(const std::optional<SettingsFileContent>& stored) 
   return c;
 }
 
-void applyStartupChoices(const StartupChoices& c, ProgramState& program) {
+void applyStartupChoices(const StartupChoices& c, DocumentParts program) {
   PlaySettings& settings = program.settings;
   program.user.saveSettingsOnExit = c.saveSettingsOnExit ? 1 : 0;
   program.user.reservedSetting = 0;
-  if (c.instrumentMenuItem) program.chooseInstrument(instrumentCodeForMenuItem(*c.instrumentMenuItem));
-  program.chooseSruthi(c.sruthiMenuItem - 2);
+  if (c.instrumentMenuItem) chooseInstrument(program.settings, instrumentCodeForMenuItem(*c.instrumentMenuItem));
+  chooseSruthi(program.settings, c.sruthiMenuItem - 2);
   settings.thaalamMode = c.thaalamMode;
   if (c.thaalamMode == 0 || c.thaalamMode == 1) settings.beatCount = 0;
   setBeatInstrument(settings, c.beatInstrumentIndex);
@@ -99,7 +99,7 @@ void applyStartupChoices(const StartupChoices& c, ProgramState& program) {
   program.document.recentFiles.assign(c.recentFiles);
 }
 
-SettingsRecord currentSettingsRecord(const ProgramState& program) {
+SettingsRecord currentSettingsRecord(ConstDocumentParts program) {
   const PlaySettings& settings = program.settings;
   SettingsRecord r;
   r.saveSettingsOnExit = program.user.saveSettingsOnExit;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
+#include "documents/DocumentParts.h"
 #include "documents/SettingsRecord.h"
 
 namespace swarodi {
@@ -43,10 +43,10 @@ StartupChoices startupChoices(const std::optional<SettingsFileContent>& stored);
 // The program-state half of the menu routines: instrument, sruthi, thaalam mode and beatCount,
 // beat instrument and pitch, sruthi volume, fonts, master volume, play options, echo, the recent
 // files and the Options > Settings choice. The window shows the same choices on its widgets.
-void applyStartupChoices(const StartupChoices& choices, ProgramState& program);
+void applyStartupChoices(const StartupChoices& choices, DocumentParts program);
 
 // Record 1 as shut-down writes it from the current values.
-SettingsRecord currentSettingsRecord(const ProgramState& program);
+SettingsRecord currentSettingsRecord(ConstDocumentParts program);
 
 // "&Thaalam-" and the mode's six characters ("None  ", "Manual", "Auto").
 std::string startupThaalamCaption(int thaalamMode);

@@ -4,7 +4,7 @@
 // itself ends lines with a bare line feed, which ends the selection before it.
 #include <string_view>
 
-#include "sound/PlaybackControl.h"
+#include "sound/SoundEngine.h"
 
 namespace swarodi {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "notation/NoteCount.h"
-#include "notation/PlayPreparation.h"
+#include "program/ProgramState.h"
+#include "sound/PlayPreparation.h"
 
 using namespace swarodi;
 
@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
 
   ProgramState program;
-  program.chooseInstrument(instrument);
-  program.chooseSruthi(sruthi);
+  chooseInstrument(program.settings, instrument);
+  chooseSruthi(program.settings, sruthi);
   if (data[1] & 0x80) buildTemperedScale(program.frequencies);
   HeadlessPlayHost host(tempo);
   host.editor = text;

@@ -1,21 +1,16 @@
 #pragma once
-// What the compile pass does to the main window: the tempo box, the melam label, the editor
-// selection of a refused phrase, the mouse pointer and the Play button.
-#include <string>
+// What the compile pass reads from and shows on the window: the editor selection of a refused
+// phrase, the tempo box, the melam label, the pointer and the Play button.
+#include "notation/EditorView.h"
+#include "notation/MelamPanelView.h"
+#include "notation/PlayButtonsView.h"
+#include "notation/TempoBoxView.h"
 
 namespace swarodi {
 
-class CompileHost {
- public:
-  virtual ~CompileHost() = default;
-  virtual std::string tempoText() = 0;
-  // Runs the box's own change handling, as typing would.
-  virtual void setTempoText(const std::string& text) = 0;
-  virtual void setTempoBoxVisible(bool visible) = 0;
-  virtual void setMelamLabel(const std::string& caption) = 0;
-  virtual void selectEditorText(int editorPos, int length) = 0;
-  virtual void setBusyPointer(bool busy) = 0;
-  virtual void showPlayButtonReady() = 0;
-};
+class CompileHost : public virtual EditorView,
+                    public virtual TempoBoxView,
+                    public virtual MelamPanelView,
+                    public virtual PlayButtonsView {};
 
 }  // namespace swarodi

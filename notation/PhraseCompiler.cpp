@@ -71,15 +71,15 @@ int16_t approachGlideLength(int32_t steady) {
 }
 
 PhraseCompiler::PhraseCompiler(CompilerState& state, const MelamState& melam, const FrequencyTable& frequencies,
-                               const PlaySettings& settings)
-    : state_(state), melam_(melam), frequencies_(frequencies), settings_(settings) {
+                               const PitchReference& pitch)
+    : state_(state), melam_(melam), frequencies_(frequencies), pitch_(pitch) {
   text_.reserve(256);
 }
 
 int32_t PhraseCompiler::rescaled(int32_t tableValue) const {
-  if (settings_.pitchReference == 0) return 0;
-  const int64_t product = int64_t{tableValue} * settings_.sruthiPitch;
-  return roundedInt32(static_cast<double>(product) / settings_.pitchReference);
+  if (pitch_.pitchReference == 0) return 0;
+  const int64_t product = int64_t{tableValue} * pitch_.sruthiPitch;
+  return roundedInt32(static_cast<double>(product) / pitch_.pitchReference);
 }
 
 int32_t PhraseCompiler::unit() const {
@@ -270,7 +270,7 @@ PhraseResult PhraseCompiler::finishNotes(Scan& s, PhraseBuffer& buffer) {
     buffer[toneIndex + 3 * k + 3] = noteGlide_[k];
     result.duration = cappedAdd(result.duration, cappedAdd(noteSteady_[k], noteGlide_[k]));
   }
-  buffer[toneIndex] = toneBand(s.firstPitch, s.lastPitch, settings_.instrumentCode) + state_.digitCode;
+  buffer[toneIndex] = toneBand(s.firstPitch, s.lastPitch, pitch_.instrumentCode) + state_.digitCode;
   state_.digitCode = 0;
   return result;
 }

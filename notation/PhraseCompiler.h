@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "notation/CompilerState.h"
+#include "notation/PitchReference.h"
 #include "raga/FrequencyTable.h"
 #include "raga/MelamModel.h"
-#include "sound/PlaySettings.h"
 
 namespace swarodi {
 
@@ -33,7 +33,7 @@ int16_t approachGlideLength(int32_t steady);
 class PhraseCompiler {
  public:
   PhraseCompiler(CompilerState& state, const MelamState& melam, const FrequencyTable& frequencies,
-                 const PlaySettings& settings);
+                 const PitchReference& pitch);
 
   PhraseResult compile(std::string_view phrase, PhraseBuffer& buffer);
 
@@ -47,7 +47,7 @@ class PhraseCompiler {
   CompilerState& state_;
   const MelamState& melam_;
   const FrequencyTable& frequencies_;
-  const PlaySettings& settings_;
+  const PitchReference& pitch_;
   std::string text_;
   // One spare entry beyond the 21 notes: an approach glide copies the note one place on.
   std::array<int32_t, kMaxPhraseNotes + 3> notePitch_{};

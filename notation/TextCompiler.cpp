@@ -1,6 +1,7 @@
 #include "notation/TextCompiler.h"
 
 #include "common/NumericText.h"
+#include "thaalam/Tempo.h"
 
 namespace swarodi {
 
@@ -49,22 +50,15 @@ struct TextCompiler::Walk {
 };
 
 TextCompiler::TextCompiler(CompileContext context)
-    : ctx_(context), phrases_(context.state, context.melam, context.frequencies, context.settings) {
+    : ctx_(context), phrases_(context.state, context.melam, context.frequencies, context.pitch) {
   joined_.reserve(256);
   heldMarkText_.reserve(64);
 }
 
 void TextCompiler::readTempoBox() {
-  const int64_t units = roundHalfEven(16.0 * numericValue(ctx_.host.tempoText()));
-  if (units == 0) {
-    ctx_.state.tempoUnits = 320;
-    ctx_.host.setTempoText("20");
-  } else if (units > 1600) {
-    ctx_.state.tempoUnits = 1600;
-    ctx_.host.setTempoText("100");
-  } else {
-    ctx_.state.tempoUnits = clampToInt16(units);
-  }
+  const Tempo::ForCompile tempo = Tempo::fromText(ctx_.host.tempoText()).forCompile();
+  ctx_.state.tempoUnits = tempo.tempoUnits;
+  if (tempo.boxText) ctx_.host.setTempoText(*tempo.boxText);
 }
 
 void TextCompiler::applyDirective(int melamNumber, int tempoNumber) {
@@ -79,7 +73,7 @@ void TextCompiler::applyDirective(int melamNumber, int tempoNumber) {
     ctx_.host.setTempoBoxVisible(false);
     if (tempoNumber >= 1 && tempoNumber <= 100) {
       ctx_.host.setTempoText(plainNumber(tempoNumber));
-      state.tempoUnits = static_cast<int16_t>(16 * tempoNumber);
+      state.tempoUnits = Tempo(tempoNumber).tempoUnits();
     }
   }
   state.melamDirectiveSeen = false;

@@ -20,7 +20,7 @@ struct CompileContext {
   CompilerState& state;
   MelamState& melam;
   const FrequencyTable& frequencies;
-  const PlaySettings& settings;
+  const PitchReference& pitch;
   BlockTable& table;
   CompileHost& host;
   Prompts& prompts;

@@ -5,6 +5,7 @@
 
 #include "common/NumericText.h"
 #include "common/StringLists.h"
+#include "notation/PitchReference.h"
 
 namespace swarodi {
 
@@ -23,7 +24,7 @@ const Thresholds& thresholdsFor(int instrumentCode) {
   static const Thresholds flute = thresholdsFrom("0,5400,6820,13000,16000,20000");
   static const Thresholds veena1 = thresholdsFrom("0, 1000, 1210, 1900, 2400, 20000");
   static const Thresholds veena2 = thresholdsFrom("0,2030,2410,2700,3410,20000");
-  if (instrumentCode == 3 || instrumentCode == 4) return flute;
+  if (isFlute(instrumentCode)) return flute;
   if (instrumentCode == 0) return veena1;
   return veena2;
 }

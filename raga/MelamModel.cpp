@@ -53,4 +53,12 @@ void setMelamCodeFromNumber(MelamState& melam, int n) {
   if (!code.empty()) melam.MelamCode = code;
 }
 
+void applySwaraSelection(MelamState& melam, const std::array<int16_t, 7>& selected) {
+  melam.SwaraVariants[0] = 0;
+  melam.SwaraVariants[4] = 0;
+  for (const int group : {1, 2, 3, 5, 6})
+    if (selected[group] >= 0) melam.SwaraVariants[group] = selected[group];
+  melam.MelamCode = codeFromVariants(melam.SwaraVariants);
+}
+
 }  // namespace swarodi

@@ -28,4 +28,7 @@ std::string codeFromVariants(const std::array<int16_t, 7>& variants);
 // Applies melamToCode(n) to the state when n is 1..72; the code is left unchanged otherwise.
 void setMelamCodeFromNumber(MelamState& melam, int n);
 
+// The panel's selection as variants; a group with no selection (-1) leaves its value.
+void applySwaraSelection(MelamState& melam, const std::array<int16_t, 7>& selected);
+
 }  // namespace swarodi

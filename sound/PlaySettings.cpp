@@ -36,10 +36,24 @@ std::string setPitchReference(PlaySettings& settings, int sruthiIndex, int instr
   settings.sruthiPitch = sruthiEntry(sruthiIndex).pitch;
   int64_t reference = 5233;
   if (instrumentCode == 0 || instrumentCode == 1) reference *= 2;
-  if (instrumentCode == 3 || instrumentCode == 4) reference = roundHalfEven(reference / 2.0);
+  if (isFlute(instrumentCode)) reference = roundHalfEven(reference / 2.0);
   const std::string label = "Sruthi Adj " + withLeadingBlank(int64_t{settings.fineTuneCents}) + " cents";
   settings.pitchReference = clampToInt16(roundHalfEven(static_cast<double>(reference) / settings.fineTuneRatio));
   return label;
+}
+
+std::string chooseInstrument(PlaySettings& settings, int instrumentCode) {
+  settings.instrumentCode = instrumentCode;
+  settings.menuInstrumentCode = static_cast<int16_t>(instrumentCode);
+  return setPitchReference(settings, settings.sruthiIndex, instrumentCode);
+}
+
+std::string chooseSruthi(PlaySettings& settings, int sruthiIndex) {
+  settings.sruthiIndex = static_cast<int16_t>(sruthiIndex);
+  settings.sruthiFile = sruthiEntry(sruthiIndex).file;
+  applySruthiBeatOffsets(settings);
+  applyBeatNoteRule(settings);
+  return setPitchReference(settings, sruthiIndex, settings.instrumentCode);
 }
 
 void applyBeatNoteRule(PlaySettings& settings) {
@@ -53,10 +67,6 @@ void applyBeatNoteRule(PlaySettings& settings) {
 void applySruthiBeatOffsets(PlaySettings& settings) {
   settings.beatSoundOffsets[1] = 6000 * settings.sruthiIndex + 6044;
   settings.beatSoundOffsets[2] = settings.beatSoundOffsets[1];
-}
-
-float samplesPerAksharamFor(const std::string& tempoText, int notesPerAksharam, int32_t sampleRate) {
-  return static_cast<float>(numericValue(tempoText) * notesPerAksharam / 100.0 * sampleRate);
 }
 
 }  // namespace swarodi

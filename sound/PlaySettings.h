@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "notation/PitchReference.h"
+
 namespace swarodi {
 
 constexpr int32_t kSampleRate = 11025;
@@ -29,15 +31,12 @@ const InstrumentEntry& instrumentEntry(int instrumentCode);
 const SruthiEntry& sruthiEntry(int sruthiIndex);
 bool isValidInstrumentCode(int instrumentCode);
 
-struct PlaySettings {
+struct PlaySettings : PitchReference {
   int32_t sampleRate = kSampleRate;
-  int32_t instrumentCode = 0;
   int16_t menuInstrumentCode = 0;
   int16_t sruthiIndex = 2;
   int32_t sruthiVolume = 0;
   std::string sruthiFile;
-  int16_t sruthiPitch = 0;
-  int16_t pitchReference = 0;
   float fineTuneRatio = 1.0f;
   int16_t fineTuneSruthi = 0;
   int16_t fineTuneCents = 0;  // the fine-adjustment position the label shows
@@ -46,7 +45,6 @@ struct PlaySettings {
   std::array<int16_t, 5> echoDelays{827, 827, 827, 827, 827};
   std::array<float, 5> echoStrengths{0.25f, 0.16f, 0.10f, 0.05f, 0.03f};
   int32_t synthOption = 2;
-  int16_t savingWav = 0;
   int16_t thaalamMode = 0;  // 0 none, 1 manual, 2 auto
   int16_t thaalamIndex = 4;
   int16_t laghuCount = 4;
@@ -70,13 +68,15 @@ struct PlaySettings {
 // Sets sruthiPitch and pitchReference for sruthi s and instrument c; returns the text of lblTemp.
 std::string setPitchReference(PlaySettings& settings, int sruthiIndex, int instrumentCode);
 
+// The instrument and sruthi menu choices as a user would make them; each returns the text the
+// fine-adjustment label then shows.
+std::string chooseInstrument(PlaySettings& settings, int instrumentCode);
+std::string chooseSruthi(PlaySettings& settings, int sruthiIndex);
+
 // beatNote from the sruthi and the beat offsets, capped at 0x72.
 void applyBeatNoteRule(PlaySettings& settings);
 
 // Entries 1 and 2 of beatSoundOffsets follow the sruthi: 6000 x sruthiIndex + 6044.
 void applySruthiBeatOffsets(PlaySettings& settings);
-
-// Samples from one beat code to the next for a tempo text and a nadai.
-float samplesPerAksharamFor(const std::string& tempoText, int notesPerAksharam, int32_t sampleRate = kSampleRate);
 
 }  // namespace swarodi

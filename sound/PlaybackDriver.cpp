@@ -1,14 +1,15 @@
 #include "sound/PlaybackDriver.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
 #include "common/NumericText.h"
 #include "common/ProgramFolders.h"
+#include "sound/ManualBeat.h"
 #include "sound/SruthiFileChoice.h"
 #include "sound/TempSruthiFile.h"
-#include "thaalam/ManualBeat.h"
 
 namespace swarodi {
 
@@ -24,9 +25,6 @@ int64_t dataFileLength(const std::string& name) {
   return error ? 0 : static_cast<int64_t>(size);
 }
 
-bool isFlute(int32_t instrumentCode) {
-  return instrumentCode == 3 || instrumentCode == 4;
-}
 }  // namespace
 
 PlaybackDriver::PlaybackDriver(const PlaybackContext& context) : fileLength(dataFileLength), c_(context) {
@@ -63,7 +61,7 @@ void PlaybackDriver::startPlayback() {
 }
 
 void PlaybackDriver::chooseSruthiFile() {
-  if (swarodi::chooseSruthiFile(c_.settings, c_.prompts)) c_.host.checkSruthiVolumeItem(0);
+  if (swarodi::chooseSruthiFile(c_.settings, c_.prompts)) c_.window.checkSruthiVolumeItem(0);
 }
 
 int16_t PlaybackDriver::runPlayback(int16_t lastBlockIndex, int32_t instrumentCode, int32_t& sruthiLevel, int mode,
@@ -93,7 +91,7 @@ int16_t PlaybackDriver::runPlayback(int16_t lastBlockIndex, int32_t instrumentCo
     c_.prompts.message("Unable to open " + sruthiFile + ": Music will play without sruthi");
     sruthiLevel = 0;
     sruthiFile = toneTableFile;
-    c_.host.disableSruthiVolumeMenu();
+    c_.window.disableSruthiVolumeMenu();
   }
   driverLastBlock = lastBlockIndex;
   if (const int32_t loaded = c_.renderer.prepare(toneTableFile.c_str(), sruthiFile.c_str(), instrumentCode);
@@ -190,7 +188,9 @@ bool PlaybackDriver::playFirstBlock(int32_t instrumentCode, int32_t sruthiLevel)
     bufferFillState = kBitA;
     playingBuffer = 1;
     return true;
-  } catch (...) {
+  } catch (const std::exception& error) {
+    // The synthesizer's tables and buffers: a failed allocation or an unreadable sound file.
+    c_.prompts.message(std::string("Unable to play: ") + error.what());
     return false;
   }
 }
@@ -296,7 +296,7 @@ void PlaybackDriver::showDirectivesOf(int editorPos, int length) {
   if (selected.find('{') == std::string::npos) return;
   // The tempo shown may change; the beat interval of the running play does not.
   const float samplesPerAksharam = c_.settings.samplesPerAksharam;
-  c_.host.applyDirectivesForDisplay(selected);
+  c_.window.applyDirectivesForDisplay(selected);
   c_.settings.samplesPerAksharam = samplesPerAksharam;
 }
 

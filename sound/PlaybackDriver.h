@@ -20,11 +20,10 @@
 #include "common/Prompts.h"
 #include "notation/BlockTable.h"
 #include "notation/CompilerState.h"
-#include "notation/PlayHost.h"
-#include "notation/PlayPreparation.h"
 #include "sound/BlockRenderer.h"
+#include "sound/PlayHost.h"
+#include "sound/PlayPreparation.h"
 #include "sound/PlaySettings.h"
-#include "sound/PlaybackHost.h"
 #include "sound/SampleBuffers.h"
 #include "sound/SoundDevice.h"
 
@@ -39,7 +38,6 @@ struct PlaybackContext {
   BlockRenderer& renderer;
   SampleBuffers& buffers;
   PlayHost& window;
-  PlaybackHost& host;
   Prompts& prompts;
   EventPump& pump;
 };

@@ -1,6 +1,6 @@
 #include "app/cli/CliOptions.h"
 
-#include "notation/TempoBox.h"
+#include "sound/TempoBox.h"
 
 #include <algorithm>
 #include <cctype>
@@ -108,7 +108,7 @@ bool applyCompileOptions(const CliArguments& arguments, ProgramState& program, P
   buildScale(program.frequencies, scale);
   program.settings.instrumentCode = *instrument;
   program.settings.menuInstrumentCode = static_cast<int16_t>(*instrument);
-  program.chooseSruthi(*sruthi);
+  chooseSruthi(program.settings, *sruthi);
   program.melam.melamNumber = static_cast<int16_t>(*melam);
   setMelamCodeFromNumber(program.melam, *melam);
   variantsFromCode(program.melam.MelamCode, program.melam.SwaraVariants);

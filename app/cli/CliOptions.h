@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
 #include "common/Prompts.h"
 #include "documents/NotationDocument.h"
+#include "program/ProgramState.h"
 
 namespace swarodi::cli {
 

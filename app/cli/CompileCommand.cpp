@@ -1,6 +1,7 @@
 // swarodi-cli compile [options] FILE: what Play with nothing selected does to the text.
 #include <iostream>
 
+#include "app/cli/CommandStart.h"
 #include "app/cli/Commands.h"
 #include "app/cli/HeadlessPlay.h"
 #include "app/cli/Json.h"
@@ -8,15 +9,14 @@
 namespace swarodi::cli {
 
 int runCompile(int argc, char** argv) {
-  const auto arguments = parseArguments(argc, argv, 2, kCompileOptionNames);
-  if (!arguments) return 2;
-  ProgramState program;
-  PlayChoices choices;
   int exitCode = 0;
-  const auto text = loadPlayInput(*arguments, program, choices, exitCode);
-  if (!text) return exitCode;
+  const auto start = startCommand(argc, argv, kCompileOptionNames, exitCode);
+  if (!start) return exitCode;
+  ProgramState& program = start->program;
+  PlayChoices& choices = start->choices;
+  const std::string& text = start->text;
 
-  HeadlessPlay session(program, choices, *text);
+  HeadlessPlay session(program, choices, text);
   std::vector<std::string> segmentReports;
   int16_t lastResult = 0;
   bool compiledAny = false;

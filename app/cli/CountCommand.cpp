@@ -1,29 +1,28 @@
 // swarodi-cli count [--tempo TEXT] FILE: the Note Count button on the whole text.
 #include <iostream>
 
-#include "app/cli/Commands.h"
 #include "app/cli/CliOptions.h"
+#include "app/cli/CommandStart.h"
+#include "app/cli/Commands.h"
 #include "app/cli/Json.h"
-#include "common/NumericText.h"
 #include "notation/NoteCount.h"
+#include "thaalam/Tempo.h"
 
 namespace swarodi::cli {
 
 int runCount(int argc, char** argv) {
-  const auto arguments = parseArguments(argc, argv, 2, {"--tempo"});
-  if (!arguments) return 2;
-  ProgramState program;
-  PlayChoices choices;
   int exitCode = 0;
-  const auto text = loadPlayInput(*arguments, program, choices, exitCode);
-  if (!text) return exitCode;
-  const auto documentTempo = clampToInt16(roundHalfEven(numericValue(choices.tempo)));
+  const auto start = startCommand(argc, argv, {"--tempo"}, exitCode);
+  if (!start) return exitCode;
+  PlayChoices& choices = start->choices;
+  const std::string& text = start->text;
+  const int16_t documentTempo = Tempo::fromText(choices.tempo).documentTempo();
 
   JsonObject report;
-  if (text->empty()) {
+  if (text.empty()) {
     report.text("label", "").raw("playDuration", "0");
   } else {
-    const NoteCountResult counted = countNotes(*text, documentTempo);
+    const NoteCountResult counted = countNotes(text, documentTempo);
     report.text("label", counted.label).raw("playDuration", jsonNumber(counted.playDuration));
   }
   std::cout << report.str() << "\n";

@@ -1,7 +1,7 @@
 #include "app/cli/HeadlessPlay.h"
 
 #include "app/cli/Json.h"
-#include "notation/TempoBox.h"
+#include "sound/TempoBox.h"
 
 namespace swarodi::cli {
 
@@ -15,12 +15,20 @@ HeadlessPlay::HeadlessPlay(ProgramState& program, const PlayChoices& choices, co
   };
 }
 
+PlayPreparation HeadlessPlay::makePreparation() {
+  return PlayPreparation(program.play, program.compiler, program.melam, program.frequencies, program.settings,
+                         program.table, host, prompts, pump);
+}
+
 void HeadlessPlay::run(const std::function<void(int, int16_t)>& compiled, const std::function<void()>& play) {
-  PlayPreparation preparation(program.play, program.compiler, program.melam, program.frequencies, program.settings,
-                              program.table, host, prompts, pump);
+  PlayPreparation preparation = makePreparation();
   preparation.compiled = compiled;
   preparation.startPlayback = play;
   preparation.beginPlay();
+}
+
+void HeadlessPlay::compileForExport() {
+  makePreparation().compileForExport();
 }
 
 std::string compileReport(const ProgramState& program, int16_t result, const std::vector<ShownMessage>& messages) {

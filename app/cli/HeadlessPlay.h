@@ -4,9 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "app/cli/CliOptions.h"
 #include "common/Prompts.h"
+#include "program/HeadlessWindow.h"
+#include "program/ProgramState.h"
 
 namespace swarodi::cli {
 
@@ -16,11 +17,16 @@ class HeadlessPlay {
 
   // compiled(segment, result) after every compile; play() where the driver would run.
   void run(const std::function<void(int, int16_t)>& compiled, const std::function<void()>& play = [] {});
+  // The same preparation as Save Wav asks for it: compiled, never played.
+  void compileForExport();
 
   ProgramState& program;
-  HeadlessPlayHost host;
+  HeadlessWindow host;
   RecordingPrompts prompts;
   NullPump pump;
+
+ private:
+  PlayPreparation makePreparation();
 };
 
 // The compile report of the current table: result, messages, words, index arrays.

@@ -2,27 +2,28 @@
 #include <iostream>
 
 #include "app/cli/CliOptions.h"
+#include "app/cli/CommandStart.h"
 #include "app/cli/Commands.h"
 #include "app/cli/Json.h"
 #include "common/NumericText.h"
 #include "notation/NoteCount.h"
+#include "thaalam/Tempo.h"
 
 namespace swarodi::cli {
 
 int runInfo(int argc, char** argv) {
-  const auto arguments = parseArguments(argc, argv, 2, kCompileOptionNames);
-  if (!arguments) return 2;
-  ProgramState program;
-  PlayChoices choices;
   NotationInput notation;
   notation.always = true;
   int exitCode = 0;
-  const auto text = loadPlayInput(*arguments, program, choices, exitCode, &notation);
-  if (!text) return exitCode;
+  const auto start = startCommand(argc, argv, kCompileOptionNames, exitCode, &notation);
+  if (!start) return exitCode;
+  ProgramState& program = start->program;
+  PlayChoices& choices = start->choices;
+  const std::string& text = start->text;
 
   // The note count takes the tempo box as it stands after the read.
-  const auto countTempo = clampToInt16(roundHalfEven(numericValue(choices.tempo)));
-  const NoteCountResult counted = text->empty() ? NoteCountResult{} : countNotes(*text, countTempo);
+  const int16_t countTempo = Tempo::fromText(choices.tempo).documentTempo();
+  const NoteCountResult counted = text.empty() ? NoteCountResult{} : countNotes(text, countTempo);
   const PlaySettings& settings = program.settings;
   const auto cycle = static_cast<size_t>(std::clamp<int>(settings.beatCycleLength, 0, kBeatPatternCapacity));
   std::cout << JsonObject()
@@ -36,7 +37,7 @@ int runInfo(int argc, char** argv) {
                    .integer("thaalamIndex", settings.thaalamIndex)
                    .raw("beatPattern", jsonIntegers(settings.beatPattern.data(), cycle))
                    .raw("messages", jsonMessages(notation.messages))
-                   .text("text", *text)
+                   .text("text", text)
                    .text("count", counted.label)
                    .raw("playDuration", jsonNumber(counted.playDuration))
                    .str()

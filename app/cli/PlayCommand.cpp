@@ -3,17 +3,14 @@
 #include <iostream>
 #include <string>
 
+#include "app/cli/CommandStart.h"
 #include "app/cli/Commands.h"
 #include "app/cli/HeadlessPlay.h"
 #include "app/cli/Json.h"
 #include "app/cli/PlayScript.h"
 #include "app/cli/SoundOptions.h"
 #include "common/NumericText.h"
-#include "sound/PlayControl.h"
-#include "sound/PlaybackDriver.h"
-#include "sound/SampleBuffers.h"
-#include "sound/SoundDevice.h"
-#include "sound/platform/AudioBackends.h"
+#include "program/platform/DeviceSoundEngine.h"
 
 namespace swarodi::cli {
 
@@ -57,14 +54,14 @@ bool applyScript(const CliArguments& arguments, PlayScript& script) {
 }  // namespace
 
 int runPlay(int argc, char** argv) {
-  const auto arguments = parseArguments(argc, argv, 2, optionNames());
-  if (!arguments) return 2;
-  ProgramState program;
-  PlayChoices choices;
   int exitCode = 0;
-  const auto text = loadPlayInput(*arguments, program, choices, exitCode);
-  if (!text) return exitCode;
-  const auto loopTimes = integerOption(*arguments, "--loop-times", 1, 1000000, 1);
+  const auto start = startCommand(argc, argv, optionNames(), exitCode);
+  if (!start) return exitCode;
+  const CliArguments& arguments = start->arguments;
+  ProgramState& program = start->program;
+  PlayChoices& choices = start->choices;
+  const std::string& text = start->text;
+  const auto loopTimes = integerOption(arguments, "--loop-times", 1, 1000000, 1);
   if (!loopTimes) return 2;
 
   std::string error;
@@ -72,39 +69,27 @@ int runPlay(int argc, char** argv) {
   auto backends = makeAudioBackends(audio, error);
   if (!backends) return failUsage(error);
 
-  HeadlessPlay session(program, choices, *text);
-  if (!applySoundOptions(*arguments, program, choices, session.prompts)) return 2;
-  SampleBuffers buffers;
-  if (const int16_t allocated = buffers.allocateBuffers(); allocated != 1) {
+  HeadlessPlay session(program, choices, text);
+  if (!applySoundOptions(arguments, program, choices, session.prompts)) return 2;
+  DeviceSoundEngine* playbackHandle = nullptr;
+  PlayScript script([&] { playbackHandle->stopClicked(); }, [&] { playbackHandle->pauseClicked(); });
+  if (!applyScript(arguments, script)) return 2;
+  DeviceSoundEngine playback(std::move(*backends), {program, session.host, session.prompts, script});
+  playbackHandle = &playback;
+  script.watchDevice(playback.device().waveHeader);
+  if (const int16_t allocated = playback.startUp(); allocated != 1) {
     std::cerr << "swarodi-cli: Unable to allocate memory; Err " << allocated << "\n";
     return 1;
   }
-  SoundDevice device(*backends->wave, *backends->midi, program.play.playStopFlag, session.prompts);
-  device.readDeviceCount();
-  device.probeWaveDevices();
-  device.readStartupVolume();
-
-  ToneSynth synth;
-  ToneSynthRenderer renderer(synth, buffers, program.settings);
-  HeadlessPlaybackHost playbackHost;
-  PlayControl* controlHandle = nullptr;
-  PlayScript script(
-      device.waveHeader, [&] { controlHandle->stopClicked(); }, [&] { controlHandle->pauseClicked(); });
-  if (!applyScript(*arguments, script)) return 2;
-  PlaybackDriver driver({program.settings, program.table, program.compiler, program.play, device, renderer, buffers,
-                         session.host, playbackHost, session.prompts, script});
-  PlayControl control(device, driver, program.play, program.compiler, session.host, playbackHost);
-  controlHandle = &control;
   session.host.loop = *loopTimes > 1;
   session.host.loopUncheckAfter = *loopTimes - 1;
   script.catchInterrupt();
 
   int16_t lastCompile = 0;
-  session.run([&](int, int16_t result) { lastCompile = result; }, [&] { driver.startPlayback(); });
+  session.run([&](int, int16_t result) { lastCompile = result; }, [&] { playback.startPlayback(); });
+  playback.shutDown();
 
-  device.stopAndClose();
-  if (device.volumeControlAvailable == 1) device.wave.setVolume(device.volumeDeviceId, device.startupWaveVolume);
-
+  const PlaybackDriver& driver = playback.driver();
   JsonObject report;
   report.integer("result", driver.lastResult)
       .integer("compileResult", lastCompile)
@@ -118,8 +103,8 @@ int runPlay(int argc, char** argv) {
       .integer("pauses", script.pauses);
   if (audio == "null") {
     std::string calls = "[";
-    for (size_t i = 0; i < backends->log->calls.size(); ++i)
-      calls += (i ? "," : "") + jsonString(backends->log->calls[i]);
+    const auto& logged = playback.backends().log->calls;
+    for (size_t i = 0; i < logged.size(); ++i) calls += (i ? "," : "") + jsonString(logged[i]);
     report.raw("deviceCalls", calls + "]");
   }
   std::cout << report.str() << "\n";

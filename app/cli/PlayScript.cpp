@@ -37,7 +37,7 @@ void PlayScript::yield() {
     ++resumes;
     pause_();
   }
-  if (!header_.done()) std::this_thread::sleep_for(kIdleSleep);
+  if (header_ != nullptr && !header_->done()) std::this_thread::sleep_for(kIdleSleep);
 }
 
 }  // namespace swarodi::cli

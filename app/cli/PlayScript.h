@@ -13,8 +13,10 @@ namespace swarodi::cli {
 
 class PlayScript : public EventPump {
  public:
-  PlayScript(const WaveHeader& header, std::function<void()> stop, std::function<void()> pause)
-      : header_(header), stop_(std::move(stop)), pause_(std::move(pause)) {}
+  PlayScript(std::function<void()> stop, std::function<void()> pause) : stop_(std::move(stop)), pause_(std::move(pause)) {}
+
+  // The block whose end a yield waits for; until it is known, yields do not sleep.
+  void watchDevice(const WaveHeader& header) { header_ = &header; }
 
   // Stops on SIGINT from now on.
   void catchInterrupt();
@@ -31,7 +33,7 @@ class PlayScript : public EventPump {
  private:
   double secondsSinceStart();
 
-  const WaveHeader& header_;
+  const WaveHeader* header_ = nullptr;
   std::function<void()> stop_;
   std::function<void()> pause_;
   std::optional<std::chrono::steady_clock::time_point> start_;

@@ -3,11 +3,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/cli/CommandStart.h"
 #include "app/cli/Commands.h"
 #include "app/cli/HeadlessPlay.h"
 #include "app/cli/Json.h"
 #include "app/cli/SoundOptions.h"
-#include "sound/SaveWavCommand.h"
+#include "program/SaveWavCommand.h"
 
 namespace swarodi::cli {
 
@@ -26,22 +27,11 @@ std::optional<std::string> takeOutput(int argc, char** argv, std::vector<char*>&
   return output;
 }
 
-// Save Wav's window, as a freshly started program without one has it.
-class RenderHost : public SaveWavHost {
+// Save Wav's compile on a freshly started program; nothing to put back without a window.
+class RenderCompile : public ExportCompile {
  public:
-  explicit RenderHost(HeadlessPlay& session) : session_(session) {}
-  std::string editorText() override { return session_.host.editorText(); }
-  int selectionStart() override { return session_.host.selectionStart(); }
-  int selectionLength() override { return session_.host.selectionLength(); }
-  std::string tempoText() override { return session_.host.tempoText(); }
-  void focusEditor() override {}
-  void setBusyPointer(bool) override {}
-  void clearNoteCountLabel() override {}
-  void checkSruthiVolumeItem(int) override {}
-  void setSaveWavNoticeVisible(bool) override {}
-  void playClicked() override {
-    session_.run([](int, int16_t) {});
-  }
+  explicit RenderCompile(HeadlessPlay& session) : session_(session) {}
+  void compileForExport() override { session_.compileForExport(); }
   void putControlsBack() override {}
 
  private:
@@ -70,18 +60,21 @@ int runRender(int argc, char** argv) {
   const auto output = takeOutput(argc, argv, rest);
   std::vector<std::string> valued = kCompileOptionNames;
   valued.insert(valued.end(), kSoundOptionNames.begin(), kSoundOptionNames.end());
-  const auto arguments = parseArguments(static_cast<int>(rest.size()), rest.data(), 2, valued);
-  if (!arguments) return 2;
-  if (!output || output->empty()) return failUsage("render needs -o OUT.wav");
-  ProgramState program;
-  PlayChoices choices;
   int exitCode = 0;
-  const auto text = loadPlayInput(*arguments, program, choices, exitCode);
-  if (!text) return exitCode;
-  HeadlessPlay session(program, choices, *text);
-  if (!applySoundOptions(*arguments, program, choices, session.prompts)) return 2;
-  RenderHost host(session);
-  SaveWavCommand command(program, host, session.prompts);
+  const auto needsOutput = [&](const CliArguments&) {
+    return !output || output->empty() ? failUsage("render needs -o OUT.wav") : 0;
+  };
+  const auto start =
+      startCommand(static_cast<int>(rest.size()), rest.data(), valued, exitCode, nullptr, needsOutput);
+  if (!start) return exitCode;
+  const CliArguments& arguments = start->arguments;
+  ProgramState& program = start->program;
+  PlayChoices& choices = start->choices;
+  const std::string& text = start->text;
+  HeadlessPlay session(program, choices, text);
+  if (!applySoundOptions(arguments, program, choices, session.prompts)) return 2;
+  RenderCompile compile(session);
+  SaveWavCommand command(program, session.host, compile, session.prompts);
   if (!command.checkText()) return report(0, *output, false, session.prompts.shown);
   const SaveWavOutcome outcome = command.compileAndExport(*output);
   return report(outcome.exportResult, *output, outcome.fileCreated, session.prompts.shown);

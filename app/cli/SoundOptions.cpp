@@ -4,9 +4,10 @@
 
 #include "common/NumericText.h"
 #include "common/StringLists.h"
+#include "sound/ManualBeat.h"
 #include "sound/TempSruthiFile.h"
 #include "thaalam/BeatPattern.h"
-#include "thaalam/ManualBeat.h"
+#include "thaalam/Tempo.h"
 
 namespace swarodi::cli {
 
@@ -86,7 +87,7 @@ bool applyThaalam(const CliArguments& arguments, PlaySettings& settings, const P
   settings.beatPattern.fill(0);
   std::copy(pattern.begin(), pattern.end(), settings.beatPattern.begin());
   settings.beatCycleLength = static_cast<int16_t>(pattern.size());
-  settings.samplesPerAksharam = samplesPerAksharamFor(choices.tempo, *nadai, settings.sampleRate);
+  settings.samplesPerAksharam = Tempo::fromText(choices.tempo).samplesPerAksharam(*nadai, settings.sampleRate);
   settings.beatSoundLengths[1] = 500 + 1000 * *beatLength;
   settings.beatVolumes[1] = *beatVolume;
   settings.beatVolumes[2] = *countVolume;

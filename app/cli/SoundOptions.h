@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
 #include "app/cli/CliOptions.h"
+#include "program/ProgramState.h"
 
 namespace swarodi::cli {
 

@@ -40,7 +40,7 @@ QAction* addChecked(QWidget* menu, const QString& caption, const QString& name, 
 }
 }  // namespace
 
-MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& playback) {
+MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback) {
   file = addMenu(bar, "&File", "mnuFile");
   newFile = addItem(file, "&New", "mnuNew", QKeySequence("Ctrl+N"));
   open = addItem(file, "&Open", "mnuOpen", QKeySequence("Ctrl+O"));
@@ -75,7 +75,7 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& play
   addUnbuilt(edit, "&Find", "mnuFind", QKeySequence("Ctrl+F"));
   addUnbuilt(edit, "Find &Again", "mnuAgain", QKeySequence("F3"));
 
-  sound = new SoundMenus(bar, program, playback);
+  sound = new SoundMenus(bar, program.settings, program.user.masterVolume, playback);
 
   scale = addMenu(bar, "Sca&le(Natural)", "mnuScale");
   naturalScale = addItem(scale, "&Natural", "mnuNatScale");

@@ -7,12 +7,13 @@
 #include <array>
 #include <memory>
 
+#include "program/ProgramState.h"
 #include "sound/ui/SoundMenus.h"
 
 namespace swarodi {
 
 struct MainMenus {
-  MainMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& playback);
+  MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback);
 
   QMenu* file;
   QAction *newFile, *open, *save, *saveAs;

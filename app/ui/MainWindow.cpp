@@ -1,26 +1,22 @@
 #include "app/ui/MainWindow.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTextCursor>
 #include <algorithm>
 
 #include "app/MainWindowLayout.h"
-#include "common/NumericText.h"
 #include "common/ProgramFolders.h"
+#include "common/ui/Backgrounds.h"
 #include "common/ui/QtPrompts.h"
 #include "common/ui/Twips.h"
 #include "common/ui/Windows1252.h"
 #include "documents/SettingsFile.h"
 #include "editing/LessonLoading.h"
 #include "editing/ui/HelpPage.h"
-#include "notation/InstrumentSegments.h"
-#include "notation/NoteCount.h"
+#include "sound/TempSruthiFile.h"
 
 namespace swarodi {
 
@@ -29,10 +25,7 @@ const QColor kNavy(0, 0, 128);
 const QColor kCyan(192, 255, 255);
 
 void fillBackground(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  palette.setColor(QPalette::Base, colour);
-  widget->setPalette(palette);
+  paintBackground(widget, colour, QPalette::Base);
   widget->setAutoFillBackground(true);
 }
 
@@ -41,25 +34,6 @@ Widget* placed(Widget* widget, const QString& name) {
   widget->setObjectName(name);
   placeTwips(widget, designedPlace(name.toStdString()));
   return widget;
-}
-
-// A disabled menu still lets its items' shortcuts fire, so locking disables the items too and
-// unlocking gives back only what the lock took.
-void setMenuEnabled(QMenu* menu, bool enabled) {
-  static const char* const kLocked = "lockedForPlay";
-  menu->menuAction()->setEnabled(enabled);
-  menu->setEnabled(enabled);
-  for (QAction* action : menu->actions()) {
-    if (action->menu() != nullptr) {
-      setMenuEnabled(action->menu(), enabled);
-    } else if (!enabled && action->isEnabled()) {
-      action->setProperty(kLocked, true);
-      action->setEnabled(false);
-    } else if (enabled && action->property(kLocked).toBool()) {
-      action->setProperty(kLocked, false);
-      action->setEnabled(true);
-    }
-  }
 }
 
 const char* const kSwaraCaptions[] = {"mA", "pA", "dA", "nI", "sa", "ri", "ga", "ma",
@@ -73,15 +47,13 @@ std::string documentsFolder() {
   if (folder.isEmpty()) folder = QDir::homePath();
   return toFileSystemText(folder);
 }
-
-constexpr const char* kTemporarySruthiFile = "srtemp.wav";
 }  // namespace
 
-MainWindow::MainWindow(Prompts* prompts, const PlaybackFactory& makePlayback) {
+MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback) {
   if (prompts == nullptr) ownPrompts_ = std::make_unique<QtPrompts>(this);
   prompts_ = prompts != nullptr ? prompts : ownPrompts_.get();
-  const PlaybackWiring wiring{program_, *this, *this, *prompts_, pump_};
-  playback_ = makePlayback ? makePlayback(wiring) : makeDevicePlayback(wiring);
+  const EngineWiring wiring{program_, *this, *prompts_, pump_};
+  engine_ = makePlayback ? makePlayback(wiring) : makeDeviceSoundEngine(wiring);
 
   setObjectName("frmParse");
   setWindowTitle(std::string(kProgramTitle));
@@ -96,7 +68,7 @@ MainWindow::MainWindow(Prompts* prompts, const PlaybackFactory& makePlayback) {
   client_->setStyleSheet(
       "QPushButton { padding: 0px; } QCheckBox { spacing: 2px; background-color: palette(window); }");
 
-  menus_ = std::make_unique<MainMenus>(menuBar(), program_, *playback_);
+  menus_ = std::make_unique<MainMenus>(menuBar(), program_, *engine_);
   // Narrow items, so that every title fits an 800-pixel window.
   menuBar()->setStyleSheet("QMenuBar { spacing: 1px; } QMenuBar::item { padding: 2px 4px; }");
   buildControls();
@@ -107,18 +79,17 @@ MainWindow::MainWindow(Prompts* prompts, const PlaybackFactory& makePlayback) {
     if (!control->testAttribute(Qt::WA_SetFont)) control->setFont(base);
   connectMenus();
   documents_ = std::make_unique<DocumentCommands>(program_, *this, *prompts_, documentsFolder());
-  saveWav_ = std::make_unique<SaveWavCommand>(program_, *this, *prompts_, documentsFolder());
-  connectFileMenu();
-  connectLessons();
-
   preparation_ =
       std::make_unique<PlayPreparation>(program_.play, program_.compiler, program_.melam, program_.frequencies,
                                         program_.settings, program_.table, *this, *prompts_, pump_);
-  preparation_->startPlayback = [this] { playback_->startPlayback(); };
+  preparation_->startPlayback = [this] { engine_->startPlayback(); };
+  saveWav_ = std::make_unique<SaveWavCommand>(program_, *this, *preparation_, *prompts_, documentsFolder());
+  connectFileMenu();
+  connectLessons();
 
   client_->installEventFilter(this);
   qApp->installEventFilter(this);
-  bufferAllocResult_ = playback_->startUp();
+  bufferAllocResult_ = engine_->startUp();
   if (bufferAllocResult_ == 1)
     applyStartupSettings();
   else  // the start-up ends here; the window stays open with what it has
@@ -398,7 +369,7 @@ void MainWindow::applyStartupSettings() {
   showStartupChoices(choices);
   melamPanel_->readSwaraOptions(program_.melam);
   menus_->sound->showMasterVolume(program_.user.masterVolume);
-  if (!playback_->volumeControlAvailable()) volumeLabel_->hide();
+  if (!engine_->volumeControlAvailable()) volumeLabel_->hide();
   program_.document.documentModified = 0;
 }
 
@@ -430,12 +401,12 @@ int MainWindow::start(const std::string& commandLine, const std::string& startFo
 void MainWindow::shutDown() {
   program_.play.playStopFlag = 1;
   program_.compiler.stopRequested = 1;
-  playback_->shutDown();
+  engine_->shutDown();
   // Settings that were never read must not overwrite the stored ones.
   if (bufferAllocResult_ != 1) return;
   if (writeSettingsAtShutdown(settingsFilePath(), program_, *prompts_) == SettingsWriteOutcome::Failed) return;
   std::error_code ignored;
-  std::filesystem::remove(userCacheFolder() / kTemporarySruthiFile, ignored);
+  std::filesystem::remove(tempSruthiFilePath(), ignored);
 }
 
 void MainWindow::placeOnScreen() {
@@ -455,356 +426,6 @@ void MainWindow::applyResizeRule() {
   placeTwips(sidePanel_, places.Frame1);
   placeTwips(melamPanel_->list(), places.lstMelam);
   placeTwips(volumeBar_, {240, kVolumeBarTop, 375, std::max(0, places.Frame1.height - kVolumeBarTop - 120)});
-}
-
-// ---- Play, Pause, Stop ----
-
-void MainWindow::playClicked() {
-  if (playing_) {  // a second Play during a play ends the running one
-    stopClicked();
-    return;
-  }
-  playing_ = true;
-  preparation_->beginPlay();
-  playing_ = false;
-  if (closeAfterPlay_) close();
-}
-
-void MainWindow::pauseClicked() {
-  playback_->pauseClicked();
-}
-
-void MainWindow::stopClicked() {
-  playback_->stopClicked();
-}
-
-// ---- Editor, tempo box, note count ----
-
-void MainWindow::editorTextChanged() {
-  showButtonReady(kPlayButton);
-  markStale();
-  program_.document.documentModified = 1;
-  noteCount_->clear();
-}
-
-void MainWindow::tempoTextChanged() {
-  markStale();
-  program_.document.documentModified = 1;
-  const double value = numericValue(toWindows1252(tempo_->text()));
-  if (value > 100) {
-    tempo_->setText("100");  // runs this handling again
-    return;
-  }
-  if (value < 1) {
-    tempo_->setText("1");
-    tempo_->selectAll();  // the next digit typed replaces it
-    return;
-  }
-  program_.compiler.tempoUnits = clampToInt16(roundHalfEven(16 * value));
-  program_.settings.samplesPerAksharam = samplesPerAksharamFor(
-      toWindows1252(tempo_->text()), program_.settings.notesPerAksharam, program_.settings.sampleRate);
-}
-
-void MainWindow::countNotesClicked() {
-  std::string text = editorText().substr(selectionStart(), selectionLength());
-  if (text.empty()) text = editorText();
-  if (!text.empty()) {
-    program_.document.documentTempo = clampToInt16(roundHalfEven(numericValue(tempoText())));
-    const NoteCountResult count = countNotes(text, program_.document.documentTempo);
-    noteCount_->setText(fromWindows1252(count.label));
-    program_.document.playDuration = count.playDuration;
-  }
-  focusEditor();
-}
-
-void MainWindow::middleButtonPressed() {
-  if (editor_->textCursor().hasSelection()) {
-    playClicked();
-  } else {
-    focusEditor();
-    commands_->selectLine();
-  }
-}
-
-void MainWindow::showAbout() {
-  const QRect editor = editor_->geometry();
-  const int width = toPixels(this, 6200);
-  about_->setGeometry(editor.left() + (editor.width() - width) / 2, editor.top() + toPixels(this, 120), width,
-                      toPixels(this, 4200));
-  about_->show();
-  about_->raise();
-}
-
-// ---- Keys and mouse ----
-
-bool MainWindow::isMenuShortcut(QKeyEvent* key) const {
-  const QKeySequence pressed(key->keyCombination());
-  for (QAction* action : {menus_->copy, menus_->copyAll, menus_->cut, menus_->paste, menus_->selectLine})
-    if (action->isEnabled() && action->shortcut() == pressed) return true;
-  return false;
-}
-
-bool MainWindow::handleWindowKey(QKeyEvent* key) {
-  const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-  const bool alt = modifiers == Qt::AltModifier;
-  const int pressed = key->key();
-  if (pressed == Qt::Key_F1) {
-    prompts_->message("Help is not available yet.");
-  } else if (pressed == Qt::Key_Escape || (alt && pressed == Qt::Key_S)) {
-    melamPanel_->list()->hide();
-    stopClicked();
-  } else if (pressed == Qt::Key_F12 || (alt && pressed == Qt::Key_P)) {
-    // The play loop processes events; run inside this key's handling, it would let the key
-    // travel on to the parents and act again once the play ends.
-    if (pressed == Qt::Key_P || playButtons_->button(kPlayButton)->isEnabled())
-      QMetaObject::invokeMethod(this, &MainWindow::playClicked, Qt::QueuedConnection);
-  } else if (alt && pressed == Qt::Key_U) {
-    pauseClicked();
-  } else {
-    return false;  // on to the focused control unchanged
-  }
-  return true;
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::KeyPress: {
-      auto* widget = qobject_cast<QWidget*>(watched);
-      if (widget == nullptr || widget->window() != this) break;
-      // A key a control ignores travels on to its parents as the same event; act on it once.
-      auto* key = static_cast<QKeyEvent*>(event);
-      const WindowKey seen{event, key->key(), key->timestamp()};
-      if (seen == lastWindowKey_) break;
-      lastWindowKey_ = seen;
-      if (watched == editor_) {
-        noteCount_->clear();
-        if (key->key() >= Qt::Key_Left && key->key() <= Qt::Key_Down) markStale();
-      }
-      return handleWindowKey(key);
-    }
-    case QEvent::ShortcutOverride:
-      // The menu's shortcuts act before the editor sees the keys.
-      if (watched == editor_ && isMenuShortcut(static_cast<QKeyEvent*>(event))) {
-        event->ignore();
-        return true;
-      }
-      break;
-    case QEvent::MouseButtonPress:
-      if (watched == editor_->viewport()) {
-        noteCount_->clear();
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
-          middleButtonPressed();
-          return true;
-        }
-      }
-      break;
-    case QEvent::MouseButtonRelease:
-      if (watched == editor_->viewport()) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) return true;  // no X11 paste
-        about_->hide();
-        melamPanel_->list()->hide();
-      } else if (watched == tempo_) {
-        tempo_->selectAll();
-      }
-      break;
-    case QEvent::Resize:
-      if (watched == client_) applyResizeRule();
-      break;
-    default:
-      break;
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-  if (playing_) {  // the play's loops are still on the stack: end them first, then close
-    closeAfterPlay_ = true;
-    stopClicked();
-    event->ignore();
-    return;
-  }
-  if (!documents_->closeRequested()) {
-    event->ignore();
-    return;
-  }
-  shutDown();
-  event->accept();
-}
-
-// ---- Host ----
-
-std::string MainWindow::tempoText() {
-  return toWindows1252(tempo_->text());
-}
-void MainWindow::setTempoText(const std::string& text) {
-  tempo_->setText(fromWindows1252(text));
-}
-void MainWindow::setTempoBoxVisible(bool visible) {
-  tempo_->setVisible(visible);
-}
-void MainWindow::setMelamLabel(const std::string& caption) {
-  melamPanel_->setLabelCaption(fromWindows1252(caption));
-}
-
-void MainWindow::selectEditorText(int editorPos, int length) {
-  const int end = editor_->document()->characterCount() - 1;
-  const int start = std::clamp(editorPos, 0, end);
-  QTextCursor cursor = editor_->textCursor();
-  cursor.setPosition(start);
-  cursor.setPosition(std::clamp(start + length, 0, end), QTextCursor::KeepAnchor);
-  editor_->setTextCursor(cursor);
-}
-
-void MainWindow::setBusyPointer(bool busy) {
-  if (busy == busyPointer_) return;
-  busyPointer_ = busy;
-  if (busy)
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QApplication::restoreOverrideCursor();
-}
-
-std::string MainWindow::editorText() {
-  // The plain-text view turns no-break spaces into blanks; the raw text keeps every character.
-  QString text = editor_->document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
-  return toWindows1252(text);
-}
-int MainWindow::selectionStart() {
-  return editor_->textCursor().selectionStart();
-}
-int MainWindow::selectionLength() {
-  const QTextCursor cursor = editor_->textCursor();
-  return cursor.selectionEnd() - cursor.selectionStart();
-}
-
-void MainWindow::setEditorText(const std::string& text) {
-  // Only the changed middle is replaced, so the editor keeps its scroll place and its undo.
-  const std::string old = editorText();
-  if (old == text) return;
-  size_t prefix = 0;
-  while (prefix < old.size() && prefix < text.size() && old[prefix] == text[prefix]) ++prefix;
-  size_t suffix = 0;
-  while (suffix < old.size() - prefix && suffix < text.size() - prefix &&
-         old[old.size() - 1 - suffix] == text[text.size() - 1 - suffix])
-    ++suffix;
-  QTextCursor cursor(editor_->document());
-  cursor.setPosition(static_cast<int>(prefix));
-  cursor.setPosition(static_cast<int>(old.size() - suffix), QTextCursor::KeepAnchor);
-  cursor.insertText(fromWindows1252(text.substr(prefix, text.size() - prefix - suffix)));
-}
-
-void MainWindow::focusEditor() {
-  editor_->setFocus();
-}
-void MainWindow::setShowPlayBlockChecked() {
-  showPlayBlock_->setChecked(true);
-}
-bool MainWindow::loopChecked() {
-  return loop_->isChecked();
-}
-void MainWindow::showButtonReady(PlayButton button) {
-  playButtons_->showButtonReady(button);
-}
-void MainWindow::showButtonDisabled(PlayButton button) {
-  playButtons_->showButtonDisabled(button);
-}
-
-void MainWindow::lockControlsForPlay() {
-  melamPanel_->selectButton()->setEnabled(false);
-  lessons_->setEnabled(false);  // a lesson loaded mid-play would replace the text being played
-  tempo_->setEnabled(false);
-  for (QMenu* menu : {menus_->file, menus_->lessons, menus_->edit, menus_->sound->sruthiMenu(),
-                      menus_->sound->instrumentMenu(), menus_->thaalam})
-    setMenuEnabled(menu, false);
-}
-
-void MainWindow::unlockControlsAfterPlay() {
-  melamPanel_->selectButton()->setEnabled(true);
-  lessons_->setEnabled(true);
-  tempo_->setEnabled(true);
-  for (QMenu* menu : {menus_->file, menus_->lessons, menus_->edit, menus_->sound->sruthiMenu(),
-                      menus_->sound->instrumentMenu(), menus_->thaalam})
-    setMenuEnabled(menu, true);
-}
-
-void MainWindow::setMelamPanelVisible(bool visible) {
-  melamPanel_->frame()->setVisible(visible);
-}
-void MainWindow::setSruthiAdjustLabel(const std::string& caption) {
-  sruthiAdjust_->setText(fromWindows1252(caption));
-}
-void MainWindow::readSwaraOptions(MelamState& melam) {
-  melamPanel_->readSwaraOptions(melam);
-}
-void MainWindow::refreshMelamLabel(MelamState&) {
-  melamPanel_->refreshLabel();
-}
-
-void MainWindow::setWindowTitle(const std::string& title) {
-  QMainWindow::setWindowTitle(fromFileSystemText(title));
-}
-void MainWindow::showMelamCode(const MelamState&) {
-  melamPanel_->showMelamCode();
-}
-void MainWindow::clearNoteCountLabel() {
-  noteCount_->clear();
-}
-void MainWindow::enableEditMenu() {
-  setMenuEnabled(menus_->edit, true);
-}
-void MainWindow::showThaalamNone() {
-  showThaalamMenu(2, "&Thaalam (None)");
-}
-
-void MainWindow::setSaveAsNoticeVisible(bool visible) {
-  showNotice(kSaveAsNotice, visible);
-}
-void MainWindow::setSaveWavNoticeVisible(bool visible) {
-  showNotice(kSaveWavNotice, visible);
-}
-
-void MainWindow::showNotice(const std::vector<std::string>& lines, bool visible) {
-  saveNoticeText_->clear();
-  if (visible) {
-    QStringList shown;
-    for (const std::string& line : lines) shown << fromWindows1252(line);
-    saveNoticeText_->setText(shown.join('\n'));
-    saveNotice_->raise();
-  }
-  saveNotice_->setVisible(visible);
-  if (ownPrompts_) ownPrompts_->setDialogNotice(saveNoticeText_->text());
-}
-
-void MainWindow::showRecentFiles(const std::vector<std::string>& captions) {
-  recentFiles_->show(captions);
-}
-
-void MainWindow::showPausePicture(bool paused) {
-  if (paused)
-    playButtons_->showResumeFace();
-  else
-    playButtons_->showPauseFace();
-}
-void MainWindow::disableSruthiVolumeMenu() {
-  menus_->sound->sruthiVolumeMenu()->menuAction()->setEnabled(false);
-}
-void MainWindow::checkSruthiVolumeItem(int index) {
-  menus_->sound->chooseSruthiVolumeItem(index);
-}
-
-void MainWindow::applyDirectivesForDisplay(const std::string& blockText) {
-  const DirectiveDisplay shown = readDirectivesForDisplay(blockText);
-  if (shown.tempo) {
-    setTempoText(plainNumber(*shown.tempo));
-    tempo_->show();
-  }
-  if (shown.melam) {
-    setMelamCodeFromNumber(program_.melam, *shown.melam);
-    melamPanel_->showMelamCode();
-    setMelamLabel(withLeadingBlank(int64_t{*shown.melam}));
-    melamPanel_->frame()->show();
-  }
 }
 
 }  // namespace swarodi

@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/ProgramState.h"
 #include "app/ui/MainMenus.h"
 #include "app/ui/RecentFilesMenu.h"
 #include "common/ui/QtEventPump.h"
@@ -24,26 +23,26 @@
 #include "documents/StartupSettings.h"
 #include "editing/ui/EditorCommands.h"
 #include "editing/ui/LessonsPanel.h"
-#include "notation/PlayHost.h"
-#include "notation/PlayPreparation.h"
-#include "notation/ui/PlayButtons.h"
+#include "program/ProgramState.h"
+#include "program/SaveWavCommand.h"
+#include "program/SaveWavHost.h"
+#include "program/platform/DeviceSoundEngine.h"
 #include "raga/ui/MelamPanel.h"
-#include "sound/PlaybackHost.h"
-#include "sound/SaveWavCommand.h"
-#include "sound/SaveWavHost.h"
-#include "sound/platform/DevicePlayback.h"
+#include "sound/PlayHost.h"
+#include "sound/PlayPreparation.h"
+#include "sound/ui/PlayButtons.h"
 
 namespace swarodi {
 
 // Makes the sound engine the window plays through, wired to the window and its program state.
-using PlaybackFactory = std::function<std::unique_ptr<PlaybackControl>(const PlaybackWiring&)>;
+using SoundEngineFactory = std::function<std::unique_ptr<SoundEngine>(const EngineWiring&)>;
 
-class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, public PlaybackHost, public SaveWavHost {
+class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, public SaveWavHost {
   Q_OBJECT
  public:
   // Without a prompts or playback seam the window makes its own: Qt dialogs, and the sound
   // engine on the outputs that $SWARODI_AUDIO names.
-  explicit MainWindow(Prompts* prompts = nullptr, const PlaybackFactory& makePlayback = {});
+  explicit MainWindow(Prompts* prompts = nullptr, const SoundEngineFactory& makePlayback = {});
   ~MainWindow() override;
 
   ProgramState& program() { return program_; }
@@ -54,7 +53,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   int start(const std::string& commandLine, const std::string& startFolder);
 
   // The play buttons' clicks: Play, Pause and Resume, Stop.
-  void playClicked() override;
+  void playClicked();
   void pauseClicked();
   void stopClicked();
   bool playing() const { return playing_; }
@@ -65,47 +64,46 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   double editorFontSize() const { return program_.user.editorFontSize; }
   int16_t useCourierFont() const { return program_.user.useCourierFont; }
 
-  // CompileHost
+  // The editor
+  std::string editorText() override;
+  void setEditorText(const std::string& text) override;
+  int selectionStart() override;
+  int selectionLength() override;
+  void selectEditorText(int editorPos, int length) override;
+  void focusEditor() override;
+  void applyDirectivesForDisplay(const std::string& blockText) override;
+  // The tempo box
   std::string tempoText() override;
   void setTempoText(const std::string& text) override;
   void setTempoBoxVisible(bool visible) override;
+  // The melam panel
   void setMelamLabel(const std::string& caption) override;
-  void selectEditorText(int editorPos, int length) override;
-  void setBusyPointer(bool busy) override;
-  void showPlayButtonReady() override { showButtonReady(kPlayButton); }
-  // PlayHost
-  std::string editorText() override;
-  int selectionStart() override;
-  int selectionLength() override;
-  void setEditorText(const std::string& text) override;
-  void focusEditor() override;
-  void setShowPlayBlockChecked() override;
-  bool loopChecked() override;
+  void setMelamPanelVisible(bool visible) override;
+  void readSwaraOptions(MelamState& melam) override;
+  void showMelamCode(const MelamState& melam) override;
+  void refreshMelamLabel(MelamState& melam) override;
+  // The play buttons
   void showButtonReady(PlayButton button) override;
   void showButtonDisabled(PlayButton button) override;
+  void showPausePicture(bool paused) override;
   void lockControlsForPlay() override;
   void unlockControlsAfterPlay() override;
-  void setMelamPanelVisible(bool visible) override;
+  void setShowPlayBlockChecked() override;
+  bool loopChecked() override;
+  void setBusyPointer(bool busy) override;
+  // The sound menus
   void setSruthiAdjustLabel(const std::string& caption) override;
-  void readSwaraOptions(MelamState& melam) override;
-  void refreshMelamLabel(MelamState& melam) override;
-  // DocumentHost
-  using QMainWindow::setWindowTitle;
-  void setWindowTitle(const std::string& title) override;
-  void showMelamCode(const MelamState& melam) override;
-  void clearNoteCountLabel() override;
-  void enableEditMenu() override;
-  void showThaalamNone() override;
-  void setSaveAsNoticeVisible(bool visible) override;
-  void showRecentFiles(const std::vector<std::string>& captions) override;
-  // PlaybackHost
-  void showPausePicture(bool paused) override;
   void disableSruthiVolumeMenu() override;
   void checkSruthiVolumeItem(int index) override;
-  void applyDirectivesForDisplay(const std::string& blockText) override;
-  // SaveWavHost
+  // The notices
+  using QMainWindow::setWindowTitle;
+  void setWindowTitle(const std::string& title) override;
+  void clearNoteCountLabel() override;
+  void setSaveAsNoticeVisible(bool visible) override;
   void setSaveWavNoticeVisible(bool visible) override;
-  void putControlsBack() override { preparation_->putControlsBack(); }
+  void enableEditMenu() override;
+  void showThaalamNone() override;
+  void showRecentFiles(const std::vector<std::string>& captions) override;
   // 1, or the code of the sample buffers' failed allocation that ended the start-up early.
   int16_t bufferAllocResult() const { return bufferAllocResult_; }
 
@@ -143,7 +141,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   std::unique_ptr<QtPrompts> ownPrompts_;
   Prompts* prompts_;
   QtEventPump pump_;
-  std::unique_ptr<PlaybackControl> playback_;
+  std::unique_ptr<SoundEngine> engine_;
   std::unique_ptr<PlayPreparation> preparation_;
 
   QWidget* client_ = nullptr;

@@ -2,8 +2,8 @@
 
 #include "app/ui/MainWindow.h"
 #include "common/ProgramFolders.h"
-#include "notation/ui/PictureButton.h"
 #include "sound/SoundDataCheck.h"
+#include "sound/ui/PictureButton.h"
 
 namespace swarodi {
 

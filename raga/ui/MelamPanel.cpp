@@ -4,9 +4,10 @@
 #include <QKeyEvent>
 
 #include "common/NumericText.h"
+#include "common/ui/Backgrounds.h"
 #include "common/ui/Twips.h"
 #include "common/ui/Windows1252.h"
-#include "notation/PlayHost.h"
+#include "raga/MelamModel.h"
 #include "raga/MelamNames.h"
 #include "raga/SwaraPairRule.h"
 
@@ -15,13 +16,6 @@ namespace swarodi {
 namespace {
 const QColor kSelectedColour(192, 255, 255);
 const QColor kUnselectedColour(255, 255, 255);
-
-void paintBackground(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  palette.setColor(QPalette::Button, colour);
-  widget->setPalette(palette);
-}
 }  // namespace
 
 MelamPanel::MelamPanel(QWidget* parent, MelamState& melam) : QObject(parent), melam_(melam) {
@@ -75,7 +69,7 @@ void MelamPanel::buildGroup(Group& group, const char* frameName, const char* cap
     auto* button = new QRadioButton(text, box);
     button->setObjectName(QStringLiteral("%1_%2").arg(optionName).arg(variant));
     button->setAutoFillBackground(true);
-    paintBackground(button, variant == selected ? kSelectedColour : kUnselectedColour);
+    paintBackground(button, variant == selected ? kSelectedColour : kUnselectedColour, QPalette::Button);
     placeTwips(button, {60, top, 1260, 225});
     top += 235;
     if (variant == selected) button->setChecked(true);
@@ -103,7 +97,7 @@ int MelamPanel::selectedVariant(const Group& group) const {
 
 void MelamPanel::optionClicked(Group& group, int variant) {
   for (const auto& [v, button] : group.buttons)
-    paintBackground(button, v == variant ? kSelectedColour : kUnselectedColour);
+    paintBackground(button, v == variant ? kSelectedColour : kUnselectedColour, QPalette::Button);
   emit compiledTextStale();
   label_->setText(QString());
   if (&group == &ga_) {

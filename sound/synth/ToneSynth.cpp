@@ -56,10 +56,8 @@ struct ToneSynth::Engine {
   }
 };
 
-ToneSynth::ToneSynth() : engine_(new Engine) {}
-ToneSynth::~ToneSynth() {
-  delete engine_;
-}
+ToneSynth::ToneSynth() : engine_(std::make_unique<Engine>()) {}
+ToneSynth::~ToneSynth() = default;
 
 int32_t ToneSynth::loadtonetab16(const char* toneTableFile, const char* sruthiFile, int16_t* sruthiBuffer,
                                  int32_t instrumentCode, int32_t) {

@@ -3,6 +3,7 @@
 // of the BlockTable into 16-bit mono samples. Consecutive blocks form one continuous piece;
 // restartFlag restarts only the beat cycle, and loadtonetab16 begins a new piece.
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace swarodi {
@@ -48,7 +49,7 @@ class ToneSynth {
 
  private:
   struct Engine;
-  Engine* engine_;
+  std::unique_ptr<Engine> engine_;
 };
 
 }  // namespace swarodi

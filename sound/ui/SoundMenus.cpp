@@ -38,8 +38,8 @@ constexpr std::array<SruthiItem, 13> kSruthiItems{{
 }};
 }  // namespace
 
-SoundMenus::SoundMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& playback)
-    : QObject(bar), program_(program), playback_(playback) {
+SoundMenus::SoundMenus(QMenuBar* bar, PlaySettings& settings, int16_t& masterVolume, SoundEngine& playback)
+    : QObject(bar), settings_(settings), masterVolume_(masterVolume), playback_(playback) {
   sruthi_ = bar->addMenu("S&ruthi");
   sruthi_->setObjectName("mnuSr");
   sruthi_->menuAction()->setObjectName("mnuSr");
@@ -84,18 +84,18 @@ SoundMenus::SoundMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& pl
 
 void SoundMenus::chooseInstrumentItem(int item) {
   const InstrumentItem& chosen = kInstrumentItems[item];
-  emit sruthiAdjustLabelChanged(QString::fromLatin1(program_.chooseInstrument(chosen.instrumentCode)));
+  emit sruthiAdjustLabelChanged(QString::fromLatin1(chooseInstrument(settings_, chosen.instrumentCode)));
   instrument_->setTitle(chosen.menuCaption);
 }
 
 void SoundMenus::chooseSruthiItem(int item) {
-  emit sruthiAdjustLabelChanged(QString::fromLatin1(program_.chooseSruthi(item - 2)));
+  emit sruthiAdjustLabelChanged(QString::fromLatin1(chooseSruthi(settings_, item - 2)));
   sruthi_->setTitle(QStringLiteral("S&ruthi(") + kSruthiItems[item].shortCaption);
   for (int i = 0; i < 13; ++i) sruthiItems_[i]->setChecked(i == item);
 }
 
 void SoundMenus::chooseSruthiVolumeItem(int item) {
-  program_.settings.sruthiVolume = item;
+  settings_.sruthiVolume = item;
   for (int i = 0; i < 10; ++i) volumeItems_[i]->setChecked(i == item);
 }
 
@@ -106,12 +106,12 @@ void SoundMenus::attachVolumeBar(QScrollBar* bar) {
   bar->setPageStep(4096);
   connect(bar, &QScrollBar::valueChanged, this, [this](int position) {
     playback_.setVolume(volumeWord(position));
-    program_.user.masterVolume = static_cast<int16_t>(position);
+    masterVolume_ = static_cast<int16_t>(position);
   });
 }
 
 void SoundMenus::showMasterVolume(int16_t masterVolume) {
-  program_.user.masterVolume = masterVolume;
+  masterVolume_ = masterVolume;
   playback_.setVolume(volumeWord(masterVolume));
   if (volumeBar_ == nullptr) return;
   if (playback_.volumeControlAvailable()) {

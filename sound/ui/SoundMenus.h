@@ -6,15 +6,16 @@
 #include <QScrollBar>
 #include <array>
 
-#include "app/ProgramState.h"
-#include "sound/PlaybackControl.h"
+#include "sound/PlaySettings.h"
+#include "sound/SoundEngine.h"
 
 namespace swarodi {
 
 class SoundMenus : public QObject {
   Q_OBJECT
  public:
-  SoundMenus(QMenuBar* bar, ProgramState& program, PlaybackControl& playback);
+  // masterVolume: the stored position of the Vol bar, kept up to date as it moves.
+  SoundMenus(QMenuBar* bar, PlaySettings& settings, int16_t& masterVolume, SoundEngine& playback);
 
   QMenu* sruthiMenu() const { return sruthi_; }
   QMenu* instrumentMenu() const { return instrument_; }
@@ -28,15 +29,16 @@ class SoundMenus : public QObject {
   // The Vol bar, and the device volume it sets.
   void attachVolumeBar(QScrollBar* bar);
   void showMasterVolume(int16_t masterVolume);
-  int16_t masterVolume() const { return program_.user.masterVolume; }
+  int16_t masterVolume() const { return masterVolume_; }
 
  signals:
   void compiledTextStale();
   void sruthiAdjustLabelChanged(const QString& caption);
 
  private:
-  ProgramState& program_;
-  PlaybackControl& playback_;
+  PlaySettings& settings_;
+  int16_t& masterVolume_;
+  SoundEngine& playback_;
   QMenu* sruthi_;
   QMenu* instrument_;
   QMenu* sruthiVolume_;

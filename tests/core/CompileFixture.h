@@ -2,8 +2,8 @@
 // A freshly started program with no window, for compiling texts in tests.
 #include <string>
 
-#include "app/ProgramState.h"
-#include "notation/PlayPreparation.h"
+#include "program/ProgramState.h"
+#include "sound/PlayPreparation.h"
 
 namespace swarodi::test {
 
@@ -25,8 +25,8 @@ class StopOnYield : public EventPump {
 struct CompileFixture {
   // Instrument code 2 at sruthi 0 leaves table pitches unscaled, so expectations read as the table.
   explicit CompileFixture(int instrument = 2, int sruthi = 0) : pump(program.compiler) {
-    program.chooseInstrument(instrument);
-    program.chooseSruthi(sruthi);
+    chooseInstrument(program.settings, instrument);
+    chooseSruthi(program.settings, sruthi);
   }
 
   // The compile pass alone on a text that already ends as Play hands it over.

@@ -10,9 +10,9 @@
 #include <iterator>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "common/Prompts.h"
 #include "documents/DocumentHost.h"
+#include "program/ProgramState.h"
 
 namespace swarodi::test {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "thaalam/ManualBeat.h"
+#include "sound/ManualBeat.h"
 
 namespace swarodi {
 namespace {

@@ -99,15 +99,26 @@ TEST(PlaybackDriver, PauseHoldsOneBlockRenderedAheadUntilResume) {
   h.build({{0, 100}, {0, 200}, {0, 300}});
   h.pump.actions[2] = [&] { h.control.pauseClicked(); };
   h.pump.actions[7] = [&] {
-    EXPECT_TRUE(h.host.pausePictureShowsResume);
+    EXPECT_TRUE(h.window.pausePictureShowsResume);
     h.control.pauseClicked();
   };
   h.run();
   const std::vector<PassState> paused(h.pump.states.begin() + 3, h.pump.states.begin() + 7);
   EXPECT_EQ(paused, std::vector<PassState>(4, {3, 2}));
-  EXPECT_FALSE(h.host.pausePictureShowsResume);
+  EXPECT_FALSE(h.window.pausePictureShowsResume);
   EXPECT_EQ(only(h.log.calls, {"wave pause", "wave restart"}), (Calls{"wave pause", "wave restart"}));
   EXPECT_EQ(h.queuedRuns(), (Runs{{1, 100}, {2, 200}, {3, 300}}));
+}
+
+TEST(PlaybackDriver, AFirstBlockThatCannotBeRenderedIsReportedAndNothingPlays) {
+  PlaybackHarness h;
+  h.build({{0, 100}, {0, 200}});
+  h.renderer.throwOnRender = true;
+  h.run();
+  ASSERT_EQ(h.prompts.shown.size(), 1u);
+  EXPECT_EQ(h.prompts.shown[0].text.rfind("Unable to play: ", 0), 0u) << h.prompts.shown[0].text;
+  EXPECT_TRUE(h.queuedRuns().empty());
+  EXPECT_EQ(only(h.log.calls, {"wave write"}), Calls{});
 }
 
 TEST(PlaybackDriver, QueueFailureEndsThePlayAtOnce) {
@@ -255,7 +266,7 @@ TEST(PlaybackDriver, ChoosesTheDroneFileHonouringAFineAdjustment) {
                 "Temporary Sruthi file not created. Sruthi Volume being set to 0\r\n"
                 " Sruthi Volume has to be manually reset for playing normal sruthis\r\n"
                 "To create temporary sruthi file redo sruthi adjust with 'Create temporary sruthi file' checked");
-      EXPECT_EQ(h.host.checkedSruthiVolumeItem, 0);
+      EXPECT_EQ(h.window.checkedSruthiVolumeItem, 0);
     } else {
       EXPECT_TRUE(h.prompts.shown.empty());
     }
@@ -310,7 +321,7 @@ TEST(PlaybackDriver, MissingDroneFilePlaysWithoutDrone) {
             (std::vector<ShownMessage>{{"Unable to open sr3e.wav: Music will play without sruthi", std::nullopt}}));
   EXPECT_EQ(h.renderer.prepared, (std::vector<std::pair<std::string, std::string>>{{"vnm16f.tbn", "vnm16f.tbn"}}));
   EXPECT_EQ(h.renderer.calls[0].sruthiLevel, 0);
-  EXPECT_FALSE(h.host.sruthiVolumeMenuEnabled);
+  EXPECT_FALSE(h.window.sruthiVolumeMenuEnabled);
   EXPECT_EQ(h.queuedRuns(), (Runs{{1, 100}}));
 }
 
@@ -354,7 +365,7 @@ TEST(PlaybackDriver, StartPlaybackHighlightsEachBlockAsItStarts) {
   h.window.tempoBoxVisible = false;
   h.driver.startPlayback();
   EXPECT_EQ(h.window.selections, (std::vector<std::pair<int, int>>{{5, 10}, {15, 10}, {25, 8}, {5, 25}}));
-  EXPECT_EQ(h.host.directiveTexts, (std::vector<std::string>{"sa {t40} r"}));
+  EXPECT_EQ(h.window.directiveTexts, (std::vector<std::string>{"sa {t40} r"}));
   EXPECT_EQ(h.renderer.calls[0].sruthiLevel, 8);  // the flutes' drone level is doubled
   EXPECT_EQ(h.settings.sruthiVolume, 4);
   EXPECT_TRUE(h.window.tempoBoxVisible);

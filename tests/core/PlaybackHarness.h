@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <new>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "notation/PlayHost.h"
-#include "sound/PlayControl.h"
+#include "sound/PauseAndStop.h"
+#include "sound/PlayHost.h"
 #include "sound/PlaybackDriver.h"
 #include "sound/platform/NullMidiOut.h"
 #include "sound/platform/NullWaveOut.h"
@@ -49,6 +50,7 @@ class FakeRenderer : public BlockRenderer {
     while (block <= table_.lastBlockIndex && table_.blockStart[block + 1] <= at) ++block;
     calls.push_back({block, output == buffers_.renderBufferA, restartFlag, settings_.beatCount, sruthiLevel,
                      words.empty() ? 0 : words[0]});
+    if (throwOnRender) throw std::bad_alloc();
     if (const auto forced = results.find(block); forced != results.end()) return forced->second;
     if (block > table_.lastBlockIndex) return -1;
     std::fill(output, output + samples[block], static_cast<int16_t>(block + 1));
@@ -57,6 +59,7 @@ class FakeRenderer : public BlockRenderer {
 
   std::vector<int32_t> samples;
   std::map<int, int32_t> results;  // block -> forced result
+  bool throwOnRender = false;
   int32_t prepareResult = 0;
   std::vector<std::pair<std::string, std::string>> prepared;
   std::vector<RenderCall> calls;
@@ -166,11 +169,10 @@ struct PlaybackHarness {
   SampleBuffers buffers;
   FakeRenderer renderer{table, buffers, settings};
   RecordingWindow window;
-  HeadlessPlaybackHost host;
   const PlaybackDriver* driverView = nullptr;
   TestPump pump{wave, driverView};
-  PlaybackDriver driver{{settings, table, compiler, play, device, renderer, buffers, window, host, prompts, pump}};
-  PlayControl control{device, driver, play, compiler, window, host};
+  PlaybackDriver driver{{settings, table, compiler, play, device, renderer, buffers, window, prompts, pump}};
+  PauseAndStop control{device, driver, play, compiler, window};
   std::set<std::string> missingFiles;
 };
 

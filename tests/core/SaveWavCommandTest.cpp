@@ -3,56 +3,52 @@
 #include <gtest/gtest.h>
 
 #include "DocumentFixture.h"
-#include "notation/PlayHost.h"
-#include "notation/TempoBox.h"
-#include "sound/SaveWavCommand.h"
+#include "program/HeadlessWindow.h"
+#include "program/SaveWavCommand.h"
+#include "sound/PlayHost.h"
+#include "sound/TempoBox.h"
 #include "sound/synth/WavReader.h"
 
 namespace swarodi::test {
 namespace {
 
 // Play preparation on a window-less editor, with a log of what the command did to the window.
-class FakeSaveWavHost : public SaveWavHost {
+class FakeSaveWavHost : public HeadlessWindow, public ExportCompile {
  public:
-  FakeSaveWavHost(ProgramState& program, Prompts& prompts) : program_(program), prompts_(prompts) {
-    play.tempoChanged = [&program](const std::string& text) {
+  FakeSaveWavHost(ProgramState& program, Prompts& prompts)
+      : preparation_(program.play, program.compiler, program.melam, program.frequencies, program.settings,
+                     program.table, *this, prompts, pump_) {
+    preparation_.startPlayback = [this] { log.push_back("played aloud"); };
+    tempoChanged = [&program](const std::string& text) {
       return applyTempoBoxChange(text, program.compiler, program.settings);
     };
-    play.setTempoText("32");
+    setTempoText("32");
   }
 
-  std::string editorText() override { return play.editor; }
-  int selectionStart() override { return play.selStart; }
-  int selectionLength() override { return play.selLength; }
-  std::string tempoText() override { return play.tempoBox; }
   void focusEditor() override { log.push_back("focus"); }
-  void setBusyPointer(bool busy) override { play.setBusyPointer(busy); }
   void clearNoteCountLabel() override { log.push_back("count cleared"); }
   void checkSruthiVolumeItem(int index) override { log.push_back("sruthi vol " + std::to_string(index)); }
   void setSaveWavNoticeVisible(bool visible) override {
     noticeVisible = visible;
     log.push_back(visible ? "notice shown" : "notice hidden");
   }
-  void playClicked() override {
+  void compileForExport() override {
     log.push_back("play");
-    PlayPreparation preparation(program_.play, program_.compiler, program_.melam, program_.frequencies,
-                                program_.settings, program_.table, play, prompts_, pump_);
-    preparation.startPlayback = [this] { log.push_back("played aloud"); };
-    preparation.beginPlay();
+    preparation_.compileForExport();
   }
+  // Play pressed after the command.
+  void playClicked() { preparation_.beginPlay(); }
   void putControlsBack() override {
-    play.unlockControlsAfterPlay();
+    unlockControlsAfterPlay();
     log.push_back("controls back");
   }
 
-  HeadlessPlayHost play;
   bool noticeVisible = false;
   std::vector<std::string> log;
 
  private:
-  ProgramState& program_;
-  Prompts& prompts_;
   NullPump pump_;
+  PlayPreparation preparation_;
 };
 
 // Remembers whether the notice was up while the dialog was open.
@@ -71,10 +67,10 @@ class SaveWavCommandTest : public ::testing::Test {
   SaveWavCommandTest() {
     prompts.host = &host;
     program.document.fileDialogFolder = folder.path().string();
-    program.chooseSruthi(2);
+    chooseSruthi(program.settings, 2);
   }
 
-  SaveWavCommand command() { return SaveWavCommand(program, host, prompts, "/home/user/Documents"); }
+  SaveWavCommand command() { return SaveWavCommand(program, host, host, prompts, "/home/user/Documents"); }
   std::string wav() const { return folder.file("piece.wav"); }
 
   ProgramState program;
@@ -125,7 +121,7 @@ TEST(SaveWavEstimate, ProposedName) {
 }
 
 TEST_F(SaveWavCommandTest, OkAndAFileWriteTheWav) {
-  host.play.editor = "sa ri ga ma | pa da ni Sa";
+  host.editor = "sa ri ga ma | pa da ni Sa";
   program.document.currentFilePath = folder.file("piece.swd");
   prompts.answers = {PromptAnswer::Ok};
   prompts.files = {wav()};
@@ -152,9 +148,11 @@ TEST_F(SaveWavCommandTest, OkAndAFileWriteTheWav) {
   EXPECT_EQ(host.log, (std::vector<std::string>{"count cleared", "notice shown", "notice hidden", "play",
                                                 "controls back", "focus"}))
       << "compiled, never played aloud";
-  EXPECT_FALSE(host.play.controlsLocked);
-  EXPECT_FALSE(host.play.busyPointer);
-  EXPECT_EQ(program.settings.savingWav, 0);
+  EXPECT_FALSE(host.controlsLocked);
+  EXPECT_FALSE(host.busyPointer);
+  host.log.clear();
+  host.playClicked();
+  EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "played aloud"), 1) << "the next Play plays";
   EXPECT_EQ(program.document.fileDialogFolder, "/home/user/Documents");
   EXPECT_FLOAT_EQ(program.document.playDuration, 2.56f);
 
@@ -165,9 +163,9 @@ TEST_F(SaveWavCommandTest, OkAndAFileWriteTheWav) {
 }
 
 TEST_F(SaveWavCommandTest, TheSelectionIsCountedAndSaved) {
-  host.play.editor = "sa ri {t50} ga ma pa da";
-  host.play.selStart = 0;
-  host.play.selLength = 17;
+  host.editor = "sa ri {t50} ga ma pa da";
+  host.selStart = 0;
+  host.selLength = 17;
   prompts.answers = {PromptAnswer::Ok};
   prompts.files = {wav()};
   command().run();
@@ -199,7 +197,7 @@ TEST_F(SaveWavCommandTest, RefusalsComeBeforeAnyDialog) {
   for (const Case& c : cases) {
     prompts.shown.clear();
     host.log.clear();
-    host.play.editor = c.text;
+    host.editor = c.text;
     command().run();
     EXPECT_EQ(prompts.shown, std::vector<ShownMessage>{c.message}) << c.text;
     EXPECT_TRUE(prompts.dialogs.empty()) << c.text;
@@ -209,7 +207,7 @@ TEST_F(SaveWavCommandTest, RefusalsComeBeforeAnyDialog) {
 }
 
 TEST_F(SaveWavCommandTest, CancelWritesNothing) {
-  host.play.editor = "sa ri ga ma";
+  host.editor = "sa ri ga ma";
   prompts.answers = {PromptAnswer::Cancel};
   command().run();
   EXPECT_TRUE(prompts.dialogs.empty());
@@ -221,21 +219,19 @@ TEST_F(SaveWavCommandTest, CancelWritesNothing) {
   EXPECT_FALSE(host.noticeVisible);
   EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "play"), 0);
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
-  EXPECT_EQ(program.settings.savingWav, 0);
   EXPECT_EQ(program.document.fileDialogFolder, folder.path().string());
 }
 
 TEST_F(SaveWavCommandTest, ARefusedCompileWritesNothing) {
   std::string refused = "ga ma - ";
   for (int i = 0; i < 21; ++i) refused += "sa ";
-  host.play.editor = refused;
+  host.editor = refused;
   prompts.answers = {PromptAnswer::Ok};
   prompts.files = {wav()};
   command().run();
   EXPECT_NE(prompts.shown.back().text.find("Phrase exceeds 20 notes"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(wav()));
-  EXPECT_FALSE(host.play.controlsLocked);
-  EXPECT_EQ(program.settings.savingWav, 0);
+  EXPECT_FALSE(host.controlsLocked);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(SettingsFileTest, AFirstStartCreatesTheFileAndTheNextStartReadsTheSameVal
   EXPECT_EQ(readBytes(path), expected);
 
   first.user.saveSettingsOnExit = 1;
-  first.chooseSruthi(-2);
+  chooseSruthi(first.settings, -2);
   first.user.editorFontSize = 12.5f;
   first.user.masterVolume = -12000;
   first.settings.echoStrengths[3] = 0.5f;
@@ -154,7 +154,7 @@ TEST_F(SettingsFileTest, DontSaveKeepsTheStoredRecordAndWritesTheCurrentRecentFi
   writeBytes(path, recordWith(22, "2") + "\"&1. /old/a.swd\"\r\n\"&2. /old/b.swd\"\r\n");
   ProgramState program = startFrom(readSettingsFile(path));
   program.user.saveSettingsOnExit = 0;
-  program.chooseSruthi(9);
+  chooseSruthi(program.settings, 9);
   program.document.recentFiles.add("/new/c.swd");
   ASSERT_EQ(writeSettingsAtShutdown(path, program, prompts), SettingsWriteOutcome::Written);
   EXPECT_EQ(readBytes(path), recordWith(1, "0").substr(0, std::string(kDefaultRecord).size() - 3) +

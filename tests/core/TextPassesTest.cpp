@@ -3,7 +3,6 @@
 #include "CompileFixture.h"
 #include "notation/InstrumentSegments.h"
 #include "notation/NoteCount.h"
-#include "notation/TempoBox.h"
 
 namespace swarodi {
 namespace {
@@ -145,24 +144,6 @@ TEST(PlayPreparation, SegmentsCompileOneByOneWithTheirInstrument) {
   EXPECT_EQ(instruments, (std::vector<int>{0, 3, 0, 0, 3, 0})) << "the pass repeats while Loop is checked";
   EXPECT_EQ(fixture.program.play.segmentTextOffset, 14);
 }
-
-TEST(TempoBox, KeepsTheValueInRangeAndDerivesUnits) {
-  const struct {
-    const char* typed;
-    const char* kept;
-    int16_t units;
-    float samples;
-  } cases[] = {{"32", "32", 512, 14112.0f}, {"150", "100", 1600, 44100.0f}, {"", "1", 16, 441.0f},
-               {"abc", "1", 16, 441.0f},    {"7.5", "7.5", 120, 3307.5f}};
-  for (const auto& c : cases) {
-    CompilerState compiler;
-    PlaySettings settings;
-    EXPECT_EQ(applyTempoBoxChange(c.typed, compiler, settings), c.kept) << c.typed;
-    EXPECT_EQ(compiler.tempoUnits, c.units) << c.typed;
-    EXPECT_FLOAT_EQ(settings.samplesPerAksharam, c.samples) << c.typed;
-  }
-}
-
 
 }  // namespace
 }  // namespace swarodi

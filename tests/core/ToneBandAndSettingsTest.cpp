@@ -60,9 +60,6 @@ TEST(BeatSettings, OffsetsAndNoteFollowTheSruthi) {
   settings.beatInstrumentOffset = 0;
   applyBeatNoteRule(settings);
   EXPECT_EQ(settings.beatNote, "2E");
-
-  EXPECT_FLOAT_EQ(samplesPerAksharamFor("32", 4), 14112.0f);
-  EXPECT_FLOAT_EQ(samplesPerAksharamFor("x", 4), 0.0f);
 }
 
 TEST(BeatPattern, CyclesOfEveryThaalam) {

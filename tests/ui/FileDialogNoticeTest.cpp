@@ -30,7 +30,7 @@ void FileDialogNoticeTest::noticeIsInsideTheDialog() {
   QFETCH(QString, firstLine);
   test::useStandInSoundDataWhenMissing();
   // The window's own Qt dialogs, answered by this test as a user would.
-  MainWindow window(nullptr, [](const PlaybackWiring& wiring) {
+  MainWindow window(nullptr, [](const EngineWiring& wiring) {
     return std::make_unique<test::RecordingPlayback>(wiring, NullWaveOutConfig{}, systemBufferMemory());
   });
   window.show();

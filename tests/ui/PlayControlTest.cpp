@@ -9,7 +9,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "notation/ui/PictureButton.h"
+#include "sound/ui/PictureButton.h"
 #include "support/UiTestSupport.h"
 
 using namespace swarodi;

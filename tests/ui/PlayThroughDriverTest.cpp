@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "notation/ui/PictureButton.h"
 #include "sound/VolumeWord.h"
+#include "sound/ui/PictureButton.h"
 #include "support/UiTestSupport.h"
 
 using namespace swarodi;

@@ -102,13 +102,14 @@ void SaveWavTest::writesWhatRenderWrites() {
 
   // Compiled, never played; the window is idle again.
   QCOMPARE(f.playback().plays, 0);
-  QCOMPARE(f.window->program().settings.savingWav, int16_t{0});
   QVERIFY(f.find<QMenu>("mnuFile")->isEnabled());
   QVERIFY(f.find<QAction>("mnuSwav")->isEnabled());
   QVERIFY(f.find<QWidget>("picPl_0")->isEnabled());
   QVERIFY(!f.find<QWidget>("picPl_1")->isEnabled());
   QVERIFY(QApplication::overrideCursor() == nullptr);
   QVERIFY(f.find<QWidget>("txtComp")->hasFocus());
+  f.window->playClicked();
+  QCOMPARE(f.playback().plays, 1);
 }
 
 void SaveWavTest::cancelWritesNothing_data() {

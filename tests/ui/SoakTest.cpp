@@ -126,7 +126,7 @@ void SoakTest::randomUseDuringPlays() {
   test::useStandInSoundDataWhenMissing();
   RecordingPrompts prompts;  // answers every box, cancels every file dialog
   test::RecordingPlayback* playback = nullptr;
-  MainWindow window(&prompts, [&](const PlaybackWiring& wiring) {
+  MainWindow window(&prompts, [&](const EngineWiring& wiring) {
     auto engine = std::make_unique<test::RecordingPlayback>(wiring, NullWaveOutConfig{}, systemBufferMemory());
     playback = engine.get();
     return engine;

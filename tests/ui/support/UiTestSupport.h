@@ -18,7 +18,7 @@
 #include "app/ui/MainWindow.h"
 #include "common/ProgramFolders.h"
 #include "common/Prompts.h"
-#include "sound/platform/DevicePlayback.h"
+#include "program/platform/DeviceSoundEngine.h"
 #include "sound/platform/NullMidiOut.h"
 #include "sound/platform/NullWaveOut.h"
 
@@ -101,11 +101,11 @@ inline void useStandInSoundDataWhenMissing() {
 // The program's sound engine on the null outputs, recording what the window asked of it. Its
 // play runs whilePlaying at the first yield after block 0 is queued, and each later yield hears
 // the queued block; a held play hears nothing until Stop.
-class RecordingPlayback : public PlaybackControl {
+class RecordingPlayback : public SoundEngine {
  public:
-  RecordingPlayback(const PlaybackWiring& wiring, NullWaveOutConfig config, BufferMemory& memory)
+  RecordingPlayback(const EngineWiring& wiring, NullWaveOutConfig config, BufferMemory& memory)
       : pump_(*this, wiring.pump),
-        engine_(nullBackends(config), {wiring.program, wiring.window, wiring.host, wiring.prompts, pump_}, memory),
+        engine_(nullBackends(config), {wiring.program, wiring.window, wiring.prompts, pump_}, memory),
         playStopFlag_(wiring.program.play.playStopFlag) {}
 
   int16_t startUp() override { return engine_.startUp(); }
@@ -137,7 +137,7 @@ class RecordingPlayback : public PlaybackControl {
 
   NullWaveOut& wave() { return static_cast<NullWaveOut&>(*engine_.backends().wave); }
   const DeviceLog& deviceLog() const { return *engine_.backends().log; }
-  DevicePlayback& engine() { return engine_; }
+  DeviceSoundEngine& engine() { return engine_; }
 
   bool holdUntilStopped = false;
   std::function<void()> whilePlaying;
@@ -188,7 +188,7 @@ class RecordingPlayback : public PlaybackControl {
   }
 
   HookPump pump_;
-  DevicePlayback engine_;
+  DeviceSoundEngine engine_;
   int16_t& playStopFlag_;
   bool firstYield_ = false;
   QElapsedTimer held_;
@@ -204,7 +204,7 @@ struct WindowFixture {
                          std::deque<PromptAnswer> answersAtStartUp = {}) {
     useStandInSoundDataWhenMissing();
     prompts.answers = std::move(answersAtStartUp);
-    window = std::make_unique<MainWindow>(&prompts, [&](const PlaybackWiring& wiring) {
+    window = std::make_unique<MainWindow>(&prompts, [&](const EngineWiring& wiring) {
       auto engine = std::make_unique<RecordingPlayback>(wiring, device, memory);
       playbackEngine = engine.get();
       return engine;

@@ -1,0 +1,182 @@
+// The window's own handling of clicks, typing, keys and closing.
+#include "app/ui/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include "common/ui/Twips.h"
+#include "common/ui/Windows1252.h"
+#include "notation/NoteCount.h"
+#include "sound/TempoBox.h"
+#include "thaalam/Tempo.h"
+
+namespace swarodi {
+
+// ---- Play, Pause, Stop ----
+
+void MainWindow::playClicked() {
+  if (playing_) {  // a second Play during a play ends the running one
+    stopClicked();
+    return;
+  }
+  playing_ = true;
+  preparation_->beginPlay();
+  playing_ = false;
+  if (closeAfterPlay_) close();
+}
+
+void MainWindow::pauseClicked() {
+  engine_->pauseClicked();
+}
+
+void MainWindow::stopClicked() {
+  engine_->stopClicked();
+}
+
+// ---- Editor, tempo box, note count ----
+
+void MainWindow::editorTextChanged() {
+  showButtonReady(kPlayButton);
+  markStale();
+  program_.document.documentModified = 1;
+  noteCount_->clear();
+}
+
+void MainWindow::tempoTextChanged() {
+  markStale();
+  program_.document.documentModified = 1;
+  const std::string typed = toWindows1252(tempo_->text());
+  const std::string kept = applyTempoBoxChange(typed, program_.compiler, program_.settings);
+  if (kept == typed) return;
+  tempo_->setText(fromWindows1252(kept));  // runs this handling again
+  if (kept == "1") tempo_->selectAll();  // the next digit typed replaces it
+}
+
+void MainWindow::countNotesClicked() {
+  std::string text = editorText().substr(selectionStart(), selectionLength());
+  if (text.empty()) text = editorText();
+  if (!text.empty()) {
+    program_.document.documentTempo = Tempo::fromText(tempoText()).documentTempo();
+    const NoteCountResult count = countNotes(text, program_.document.documentTempo);
+    noteCount_->setText(fromWindows1252(count.label));
+    program_.document.playDuration = count.playDuration;
+  }
+  focusEditor();
+}
+
+void MainWindow::middleButtonPressed() {
+  if (editor_->textCursor().hasSelection()) {
+    playClicked();
+  } else {
+    focusEditor();
+    commands_->selectLine();
+  }
+}
+
+void MainWindow::showAbout() {
+  const QRect editor = editor_->geometry();
+  const int width = toPixels(this, 6200);
+  about_->setGeometry(editor.left() + (editor.width() - width) / 2, editor.top() + toPixels(this, 120), width,
+                      toPixels(this, 4200));
+  about_->show();
+  about_->raise();
+}
+
+// ---- Keys and mouse ----
+
+bool MainWindow::isMenuShortcut(QKeyEvent* key) const {
+  const QKeySequence pressed(key->keyCombination());
+  for (QAction* action : {menus_->copy, menus_->copyAll, menus_->cut, menus_->paste, menus_->selectLine})
+    if (action->isEnabled() && action->shortcut() == pressed) return true;
+  return false;
+}
+
+bool MainWindow::handleWindowKey(QKeyEvent* key) {
+  const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+  const bool alt = modifiers == Qt::AltModifier;
+  const int pressed = key->key();
+  if (pressed == Qt::Key_F1) {
+    prompts_->message("Help is not available yet.");
+  } else if (pressed == Qt::Key_Escape || (alt && pressed == Qt::Key_S)) {
+    melamPanel_->list()->hide();
+    stopClicked();
+  } else if (pressed == Qt::Key_F12 || (alt && pressed == Qt::Key_P)) {
+    // The play loop processes events; run inside this key's handling, it would let the key
+    // travel on to the parents and act again once the play ends.
+    if (pressed == Qt::Key_P || playButtons_->button(kPlayButton)->isEnabled())
+      QMetaObject::invokeMethod(this, &MainWindow::playClicked, Qt::QueuedConnection);
+  } else if (alt && pressed == Qt::Key_U) {
+    pauseClicked();
+  } else {
+    return false;  // on to the focused control unchanged
+  }
+  return true;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget == nullptr || widget->window() != this) break;
+      // A key a control ignores travels on to its parents as the same event; act on it once.
+      auto* key = static_cast<QKeyEvent*>(event);
+      const WindowKey seen{event, key->key(), key->timestamp()};
+      if (seen == lastWindowKey_) break;
+      lastWindowKey_ = seen;
+      if (watched == editor_) {
+        noteCount_->clear();
+        if (key->key() >= Qt::Key_Left && key->key() <= Qt::Key_Down) markStale();
+      }
+      return handleWindowKey(key);
+    }
+    case QEvent::ShortcutOverride:
+      // The menu's shortcuts act before the editor sees the keys.
+      if (watched == editor_ && isMenuShortcut(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+      }
+      break;
+    case QEvent::MouseButtonPress:
+      if (watched == editor_->viewport()) {
+        noteCount_->clear();
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+          middleButtonPressed();
+          return true;
+        }
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if (watched == editor_->viewport()) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) return true;  // no X11 paste
+        about_->hide();
+        melamPanel_->list()->hide();
+      } else if (watched == tempo_) {
+        tempo_->selectAll();
+      }
+      break;
+    case QEvent::Resize:
+      if (watched == client_) applyResizeRule();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (playing_) {  // the play's loops are still on the stack: end them first, then close
+    closeAfterPlay_ = true;
+    stopClicked();
+    event->ignore();
+    return;
+  }
+  if (!documents_->closeRequested()) {
+    event->ignore();
+    return;
+  }
+  shutDown();
+  event->accept();
+}
+
+}  // namespace swarodi

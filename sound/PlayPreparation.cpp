@@ -1,0 +1,181 @@
+#include "sound/PlayPreparation.h"
+
+namespace swarodi {
+
+int insertMarkDashes(std::string& text, char mark) {
+  int count = 0;
+  size_t p = text.find(mark);
+  while (p != std::string::npos) {
+    if (p + 1 >= text.size() || text[p + 1] != '-') {
+      text.insert(p + 1, 1, '-');
+      ++count;
+    }
+    p = text.find(mark, p + 2);
+  }
+  return count;
+}
+
+int16_t blockDurationLimitFor(std::string_view text) {
+  return text.find_first_of("|+$") != std::string_view::npos ? 650 : 400;
+}
+
+PlayPreparation::PlayPreparation(PlayPreparationState& state, CompilerState& compiler, MelamState& melam,
+                                 const FrequencyTable& frequencies, PlaySettings& settings, BlockTable& table,
+                                 PlayHost& host, Prompts& prompts, EventPump& pump)
+    : state_(state),
+      compiler_(compiler),
+      melam_(melam),
+      settings_(settings),
+      table_(table),
+      host_(host),
+      prompts_(prompts),
+      textCompiler_({compiler, melam, frequencies, settings, table, host, prompts, pump}) {}
+
+void PlayPreparation::beginPlay() {
+  state_.savedSelLength = host_.selectionLength();
+  if (state_.playStartAtCursor == 1) {
+    host_.setShowPlayBlockChecked();
+    state_.showPlayBlockChecked = 1;
+  }
+  if (host_.selectionLength() == 0 && state_.playStartAtCursor == 1) {
+    const int caret = host_.selectionStart();
+    host_.selectEditorText(caret, static_cast<int>(host_.editorText().size()) - caret);
+  }
+  const bool hadSelection = host_.selectionLength() > 0;
+  if (hadSelection) {
+    state_.textToPlay = host_.editorText().substr(host_.selectionStart(), host_.selectionLength());
+    compiler_.playTextStart = host_.selectionStart();
+  } else {
+    state_.textToPlay = host_.editorText();
+    compiler_.playTextStart = 0;
+  }
+  if (state_.textToPlay.empty()) {
+    host_.setBusyPointer(false);
+    host_.focusEditor();
+    return;
+  }
+  host_.showButtonDisabled(kPlayButton);
+  host_.showButtonDisabled(kPauseButton);
+  host_.showButtonReady(kStopButton);
+  host_.lockControlsForPlay();
+  state_.segmentCount = splitInstrumentSegments(state_.textToPlay, settings_.menuInstrumentCode, state_.segments, prompts_);
+  state_.segmentTextOffset = 0;
+  if (state_.segmentCount > 1)
+    playSegments(hadSelection);
+  else
+    playSingleSegment(hadSelection);
+}
+
+void PlayPreparation::compileForExport() {
+  exporting_ = true;
+  beginPlay();
+  exporting_ = false;
+}
+
+void PlayPreparation::prepareStart() {
+  table_.blockTableFill = 0;
+  compiler_.stopRequested = 0;
+  host_.setBusyPointer(true);
+  host_.refreshMelamLabel(melam_);
+}
+
+void PlayPreparation::prepareText(bool hadSelection) {
+  table_.lastBlockIndex = 0;
+  compiler_.blockDurationLimit = blockDurationLimitFor(state_.textToPlay);
+  state_.lastCompiledText = state_.textToPlay;
+  int inserted = insertMarkDashes(state_.textToPlay, '$');
+  inserted += insertMarkDashes(state_.textToPlay, '+');
+  if (hadSelection) {
+    const std::string editor = host_.editorText();
+    const int start = host_.selectionStart();
+    const int length = host_.selectionLength();
+    host_.setEditorText(editor.substr(0, start) + state_.textToPlay + editor.substr(start + length));
+    host_.selectEditorText(start, length + inserted);
+  } else {
+    host_.setEditorText(state_.textToPlay);
+  }
+  if (state_.textToPlay.back() != '-') state_.textToPlay += '-';
+  host_.readSwaraOptions(melam_);
+}
+
+void PlayPreparation::endTable() {
+  endBlockTable(table_);
+  host_.setBusyPointer(false);
+  state_.compiledTextValid = 1;
+}
+
+void PlayPreparation::putControlsBack() {
+  host_.showButtonDisabled(kPauseButton);
+  if (!compiler_.melamDirectiveSeen) host_.setMelamPanelVisible(true);
+  if (!compiler_.tempoDirectiveSeen) host_.setTempoBoxVisible(true);
+  host_.showButtonReady(kPlayButton);
+  host_.unlockControlsAfterPlay();
+  host_.focusEditor();
+}
+
+void PlayPreparation::playSingleSegment(bool hadSelection) {
+  prepareStart();
+  if (state_.textToPlay != state_.lastCompiledText || state_.compiledTextValid == 0) {
+    prepareText(hadSelection);
+    const int16_t result = textCompiler_.compileText(state_.textToPlay);
+    if (result == compile_result::kDone) {
+      state_.playText = state_.textToPlay;
+      endTable();
+    } else {
+      host_.setBusyPointer(false);
+      state_.compiledTextValid = 0;
+    }
+    compiled(0, result);
+    if (result != compile_result::kDone) {
+      putControlsBack();
+      return;
+    }
+  }
+  if (exporting_) return;
+  host_.showButtonReady(kPauseButton);
+  startPlayback();
+  if (settings_.thaalamMode == 2) settings_.beatCount = settings_.beatCycleLength;
+  if (state_.playStopFlag == 1) return;
+  putControlsBack();
+}
+
+void PlayPreparation::playSegments(bool hadSelection) {
+  playEachSegment(hadSelection);
+  // A directive's instrument holds for its segment only; the menu's is in force again.
+  settings_.instrumentCode = settings_.menuInstrumentCode;
+  host_.setSruthiAdjustLabel(setPitchReference(settings_, settings_.sruthiIndex, settings_.instrumentCode));
+}
+
+void PlayPreparation::playEachSegment(bool hadSelection) {
+  prepareStart();
+  prepareText(hadSelection);
+  if (exporting_) return;
+  host_.showButtonReady(kPauseButton);
+  state_.segmentTextOffset = 0;
+  do {
+    for (int k = 0; k < state_.segmentCount; ++k) {
+      table_.blockTableFill = 0;
+      settings_.instrumentCode = state_.segments.segmentInstruments[k];
+      host_.setSruthiAdjustLabel(setPitchReference(settings_, settings_.sruthiIndex, settings_.instrumentCode));
+      state_.playText = state_.segments.segmentTexts[k];
+      table_.lastBlockIndex = 0;
+      const int16_t result = textCompiler_.compileText(state_.playText);
+      if (result != compile_result::kDone) {
+        host_.setBusyPointer(false);
+        state_.compiledTextValid = 0;
+        compiled(k, result);
+        putControlsBack();
+        return;
+      }
+      endTable();
+      compiled(k, result);
+      state_.segmentTextOffset = k == 0 ? 0 : state_.segments.segmentTextStarts[k];
+      startPlayback();
+    }
+    if (state_.playStopFlag == 1) return;
+  } while (host_.loopChecked());
+  if (settings_.thaalamMode == 2) settings_.beatCount = settings_.beatCycleLength;
+  if (state_.playStopFlag != 1) putControlsBack();
+}
+
+}  // namespace swarodi

@@ -1,0 +1,73 @@
+#pragma once
+// Everything between a Play request and the playback driver: choosing the text, the compile
+// cache, the "-" put after every thaalam mark and written back into the editor, the compile,
+// the end of the table, one driver call (or one per instrument segment), and putting the
+// controls back. Save Wav runs the same path up to the compile.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "notation/InstrumentSegments.h"
+#include "notation/TextCompiler.h"
+#include "sound/ExportCompile.h"
+#include "sound/PlayHost.h"
+#include "sound/PlaySettings.h"
+
+namespace swarodi {
+
+// Inserts mark-then-"-" wherever the mark is not already followed by "-". Returns the count.
+int insertMarkDashes(std::string& text, char mark);
+
+// 650 when the text has a bar or a thaalam mark, else 400.
+int16_t blockDurationLimitFor(std::string_view text);
+
+struct PlayPreparationState {
+  std::string textToPlay;
+  std::string lastCompiledText;
+  std::string playText;
+  int16_t compiledTextValid = 0;
+  int32_t savedSelLength = 0;
+  int16_t loopChecked = 0;
+  int16_t showPlayBlockChecked = 0;
+  int16_t playStartAtCursor = 0;
+  int16_t segmentCount = 0;
+  int32_t segmentTextOffset = 0;
+  int16_t playStopFlag = 0;
+  InstrumentSegments segments;
+};
+
+class PlayPreparation : public ExportCompile {
+ public:
+  PlayPreparation(PlayPreparationState& state, CompilerState& compiler, MelamState& melam,
+                  const FrequencyTable& frequencies, PlaySettings& settings, BlockTable& table, PlayHost& host,
+                  Prompts& prompts, EventPump& pump);
+
+  // Runs the driver; returns when the play has ended or was stopped.
+  std::function<void()> startPlayback = [] {};
+  // Told after every compile, with its result, before anything is played.
+  std::function<void(int segment, int16_t result)> compiled = [](int, int16_t) {};
+
+  void beginPlay();
+  void compileForExport() override;
+  void putControlsBack() override;
+
+ private:
+  void prepareStart();                // P1
+  void prepareText(bool hadSelection);  // P2
+  void endTable();
+  void playSingleSegment(bool hadSelection);
+  void playSegments(bool hadSelection);
+  void playEachSegment(bool hadSelection);
+
+  PlayPreparationState& state_;
+  CompilerState& compiler_;
+  MelamState& melam_;
+  PlaySettings& settings_;
+  BlockTable& table_;
+  PlayHost& host_;
+  Prompts& prompts_;
+  TextCompiler textCompiler_;
+  bool exporting_ = false;
+};
+
+}  // namespace swarodi

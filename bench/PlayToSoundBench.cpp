@@ -60,7 +60,7 @@ void BM_PlayToBlockZeroQueued(benchmark::State& state) {
   pump.stop = [&] { playback.stopClicked(); };
   for (auto _ : state) {
     window.editor = longNotationText();  // without the dashes the last Play wrote back
-    program.play.compiledTextValid = 0;
+    program.play.compiledTextValid = false;
     clock.firstWrite.reset();
     const auto start = std::chrono::steady_clock::now();
     preparation.beginPlay();

@@ -70,10 +70,10 @@ PromptAnswer DocumentCommands::askToSaveChanges(const std::string& titlePrefix) 
 }
 
 bool DocumentCommands::mayDiscardChanges(const std::string& titlePrefix) {
-  if (document_.documentModified != 1 || host_.editorText().empty()) return true;
+  if (!document_.documentModified || host_.editorText().empty()) return true;
   const PromptAnswer answer = askToSaveChanges(titlePrefix);
   if (answer == PromptAnswer::Cancel) return false;
-  return !(answer == PromptAnswer::Yes && document_.saveAsCancelled == 1);
+  return !(answer == PromptAnswer::Yes && document_.saveAsCancelled);
 }
 
 void DocumentCommands::showRecentFiles() {
@@ -92,13 +92,13 @@ void DocumentCommands::showLoadedFile(const std::string& path) {
 void DocumentCommands::newDocument() {
   bool asked = false;
   PromptAnswer answer = PromptAnswer::No;
-  if (document_.documentModified == 1 && !host_.editorText().empty()) {
+  if (document_.documentModified && !host_.editorText().empty()) {
     asked = true;
     answer = askToSaveChanges(kAskBeforeNew);
     if (answer == PromptAnswer::Cancel) return;
-    if (answer == PromptAnswer::Yes && document_.saveAsCancelled == 1) return;
+    if (answer == PromptAnswer::Yes && document_.saveAsCancelled) return;
   }
-  if (document_.documentModified == 0 || (asked && answer == PromptAnswer::No)) {
+  if (!document_.documentModified || (asked && answer == PromptAnswer::No)) {
     host_.setWindowTitle(windowTitleFor(kUntitledPath));
     host_.setEditorText("");
     document_.currentFilePath = kUntitledPath;
@@ -106,7 +106,7 @@ void DocumentCommands::newDocument() {
     host_.setMelamPanelVisible(true);
   }
   host_.clearNoteCountLabel();
-  document_.documentModified = 0;
+  document_.documentModified = false;
   document_.playDuration = 0.0f;
 }
 
@@ -177,7 +177,7 @@ void DocumentCommands::saveAs() {
     host_.readSwaraOptions(program_.melam);
     error = writeNotationFile(*chosen, program_, host_);
     if (!error) {
-      document_.saveAsCancelled = 0;
+      document_.saveAsCancelled = false;
       document_.fileDialogFolder = folderOf(*chosen);
       host_.setWindowTitle(windowTitleFor(*chosen));
       document_.recentFiles.add(*chosen);
@@ -185,7 +185,7 @@ void DocumentCommands::saveAs() {
       return;
     }
   }
-  document_.saveAsCancelled = 1;
+  document_.saveAsCancelled = true;
   document_.currentFilePath.clear();
   if (error) prompts_.message(errorMessage(*error));
   host_.setSaveAsNoticeVisible(false);
@@ -214,11 +214,11 @@ void DocumentCommands::openRecentFile(size_t index) {
 }
 
 bool DocumentCommands::closeRequested() {
-  if (document_.documentModified != 1 && document_.saveAsCancelled != 1) return true;
+  if (!document_.documentModified && !document_.saveAsCancelled) return true;
   const PromptAnswer answer = askToSaveChanges(kAskBeforeNew);
   if (answer == PromptAnswer::Cancel) return false;
-  if (answer == PromptAnswer::Yes && document_.saveAsCancelled == 1) {
-    document_.saveAsCancelled = 0;
+  if (answer == PromptAnswer::Yes && document_.saveAsCancelled) {
+    document_.saveAsCancelled = false;
     return false;
   }
   return true;

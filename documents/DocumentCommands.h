@@ -43,7 +43,7 @@ class DocumentCommands {
   void saveAs();
   void openRecentFile(size_t index);
   // Opening the File menu.
-  void fileMenuOpened() { document_.saveAsCancelled = 0; }
+  void fileMenuOpened() { document_.saveAsCancelled = false; }
   // The close button, the system menu and Exit: true when the window may close.
   bool closeRequested();
 

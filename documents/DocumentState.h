@@ -12,8 +12,8 @@ constexpr const char* kUntitledPath = "*Untitled*";
 
 struct DocumentState {
   std::string currentFilePath;  // "" or "*Untitled*" while unnamed
-  int16_t documentModified = 0;
-  int16_t saveAsCancelled = 0;
+  bool documentModified = false;
+  bool saveAsCancelled = false;
   std::string fileDialogFolder;
   RecentFiles recentFiles;
   int16_t documentTempo = 0;  // hundredths of a second per plain note

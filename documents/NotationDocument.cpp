@@ -106,7 +106,7 @@ NotationReadResult readNotationFile(const std::filesystem::path& path, NotationR
 
   if (file.tooLong) prompts.message(texts.tooLong, kTitle);
   host.setEditorText(file.text);
-  program.document.documentModified = 0;
+  program.document.documentModified = false;
   return {std::nullopt, file.format, file.check == HeaderCheck::Passed};
 }
 
@@ -130,7 +130,7 @@ std::optional<FileError> writeNotationFile(const std::filesystem::path& path, Do
   header.beatCodes.assign(settings.beatPattern.begin(), settings.beatPattern.begin() + cycle);
 
   if (auto error = writeFileReplacing(path, formatNotationFile(header, host.editorText()))) return error;
-  program.document.documentModified = 0;
+  program.document.documentModified = false;
   return std::nullopt;
 }
 

@@ -89,13 +89,13 @@ void applyStartupChoices(const StartupChoices& c, DocumentParts program) {
   program.user.useCourierFont = c.useCourierFont ? 1 : 0;
   program.user.editorFontSize = c.editorFontSize;
   program.user.masterVolume = c.masterVolume;
-  if (c.checkShowPlayBlock) program.play.showPlayBlockChecked = 1;
-  if (c.checkLoop) program.play.loopChecked = 1;
+  if (c.checkShowPlayBlock) program.play.showPlayBlockChecked = true;
+  if (c.checkLoop) program.play.loopChecked = true;
   settings.echoCount = c.echoCount;
   program.user.echoDelayMs = c.echoDelayMs;
   settings.echoDelays = c.echoDelays;
   settings.echoStrengths = c.echoStrengths;
-  if (c.chooseCursorPlayStart) program.play.playStartAtCursor = 1;
+  if (c.chooseCursorPlayStart) program.play.playStartAtCursor = true;
   program.document.recentFiles.assign(c.recentFiles);
 }
 

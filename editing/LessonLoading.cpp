@@ -7,11 +7,11 @@ namespace swarodi {
 LessonClickOutcome loadLessonOfRow(DocumentCommands& commands, DocumentState& document, DocumentHost& host,
                                    const std::filesystem::path& lessonFolder, int group, int row) {
   bool load = true;
-  if (document.documentModified == 1 && !host.editorText().empty()) {
+  if (document.documentModified && !host.editorText().empty()) {
     const PromptAnswer answer = commands.askToSaveChanges(kAskBeforeNew);
     if (answer == PromptAnswer::Cancel) return LessonClickOutcome::Cancelled;
     // A save that failed leaves the changes unsaved: they are not thrown away for the lesson.
-    load = !(answer == PromptAnswer::Yes && (document.saveAsCancelled == 1 || document.documentModified == 1));
+    load = !(answer == PromptAnswer::Yes && (document.saveAsCancelled || document.documentModified));
   }
   bool loaded = false;
   if (load) {

@@ -11,7 +11,7 @@ struct CompilerState {
   int16_t digitCode = 0;          // 100 x the last tone digit, added to the next tone word
   bool melamDirectiveSeen = false;
   bool tempoDirectiveSeen = false;
-  int16_t stopRequested = 0;
+  bool stopRequested = false;
   int32_t playTextStart = 0;      // editor position of the play text's first character
   int16_t blockDurationLimit = 400;
 };

@@ -182,7 +182,7 @@ int16_t TextCompiler::compileText(std::string_view text) {
 
   for (walk.i = 1; walk.i <= length; ++walk.i) {
     ctx_.pump.yield();
-    if (state.stopRequested == 1) return compile_result::kStopped;
+    if (state.stopRequested) return compile_result::kStopped;
 
     char ch = at(walk.i);
     if (walk.commentDepth > 0) {

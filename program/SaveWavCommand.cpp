@@ -136,7 +136,7 @@ SaveWavOutcome SaveWavCommand::compileAndExport(const std::string& wavFilePath) 
   PlaySettings& settings = program_.settings;
   SaveWavOutcome outcome;
   compile_.compileForExport();
-  if (program_.play.compiledTextValid == 1) {
+  if (program_.play.compiledTextValid) {
     if (chooseSruthiFile(settings, prompts_)) host_.checkSruthiVolumeItem(0);
     host_.setBusyPointer(true);
     std::vector<int16_t> renderBuffer(kRenderCapacityBytes / 2);

@@ -3,14 +3,14 @@
 namespace swarodi {
 
 void PauseAndStop::pauseClicked() {
-  if (playPaused == 1) {
+  if (playPaused) {
     device_.wave.restart();
     window_.showPausePicture(false);
-    playPaused = 0;
+    playPaused = false;
   } else {
     device_.wave.pause();
     window_.showPausePicture(true);
-    playPaused = 1;
+    playPaused = true;
   }
 }
 
@@ -19,15 +19,15 @@ void PauseAndStop::stopClicked() {
   device_.stopAndClose();
   device_.closeMidi();
   window_.focusEditor();
-  compiler_.stopRequested = 1;
+  compiler_.stopRequested = true;
   window_.showButtonReady(kPlayButton);
   window_.showPausePicture(false);
-  playPaused = 0;
+  playPaused = false;
   window_.showButtonDisabled(kPauseButton);
   window_.unlockControlsAfterPlay();
   window_.setBusyPointer(false);
-  if (driver_.showPlayBlock == 1) window_.selectEditorText(driver_.rememberedSelStart, driver_.rememberedSelLength);
-  if (play_.playStartAtCursor == 1) window_.selectEditorText(driver_.rememberedSelStart, play_.savedSelLength);
+  if (driver_.showPlayBlock) window_.selectEditorText(driver_.rememberedSelStart, driver_.rememberedSelLength);
+  if (play_.playStartAtCursor) window_.selectEditorText(driver_.rememberedSelStart, play_.savedSelLength);
   window_.setTempoBoxVisible(true);
 }
 

@@ -21,7 +21,7 @@ class PauseAndStop {
   void pauseClicked();
   void stopClicked();
 
-  int16_t playPaused = 0;
+  bool playPaused = false;
 
  private:
   SoundDevice& device_;

@@ -33,11 +33,11 @@ PlayPreparation::PlayPreparation(PlayPreparationState& state, CompilerState& com
 
 void PlayPreparation::beginPlay() {
   state_.savedSelLength = host_.selectionLength();
-  if (state_.playStartAtCursor == 1) {
+  if (state_.playStartAtCursor) {
     host_.setShowPlayBlockChecked();
-    state_.showPlayBlockChecked = 1;
+    state_.showPlayBlockChecked = true;
   }
-  if (host_.selectionLength() == 0 && state_.playStartAtCursor == 1) {
+  if (host_.selectionLength() == 0 && state_.playStartAtCursor) {
     const int caret = host_.selectionStart();
     host_.selectEditorText(caret, static_cast<int>(host_.editorText().size()) - caret);
   }
@@ -74,7 +74,7 @@ void PlayPreparation::compileForExport() {
 
 void PlayPreparation::prepareStart() {
   table_.blockTableFill = 0;
-  compiler_.stopRequested = 0;
+  compiler_.stopRequested = false;
   host_.setBusyPointer(true);
   host_.refreshMelamLabel(melam_);
 }
@@ -101,7 +101,7 @@ void PlayPreparation::prepareText(bool hadSelection) {
 void PlayPreparation::endTable() {
   endBlockTable(table_);
   host_.setBusyPointer(false);
-  state_.compiledTextValid = 1;
+  state_.compiledTextValid = true;
 }
 
 void PlayPreparation::putControlsBack() {
@@ -115,7 +115,7 @@ void PlayPreparation::putControlsBack() {
 
 void PlayPreparation::playSingleSegment(bool hadSelection) {
   prepareStart();
-  if (state_.textToPlay != state_.lastCompiledText || state_.compiledTextValid == 0) {
+  if (state_.textToPlay != state_.lastCompiledText || !state_.compiledTextValid) {
     prepareText(hadSelection);
     const int16_t result = textCompiler_.compileText(state_.textToPlay);
     if (result == compile_result::kDone) {
@@ -123,7 +123,7 @@ void PlayPreparation::playSingleSegment(bool hadSelection) {
       endTable();
     } else {
       host_.setBusyPointer(false);
-      state_.compiledTextValid = 0;
+      state_.compiledTextValid = false;
     }
     compiled(0, result);
     if (result != compile_result::kDone) {
@@ -135,7 +135,7 @@ void PlayPreparation::playSingleSegment(bool hadSelection) {
   host_.showButtonReady(kPauseButton);
   startPlayback();
   if (settings_.thaalamMode == 2) settings_.beatCount = settings_.beatCycleLength;
-  if (state_.playStopFlag == 1) return;
+  if (state_.playStopFlag) return;
   putControlsBack();
 }
 
@@ -162,7 +162,7 @@ void PlayPreparation::playEachSegment(bool hadSelection) {
       const int16_t result = textCompiler_.compileText(state_.playText);
       if (result != compile_result::kDone) {
         host_.setBusyPointer(false);
-        state_.compiledTextValid = 0;
+        state_.compiledTextValid = false;
         compiled(k, result);
         putControlsBack();
         return;
@@ -172,10 +172,10 @@ void PlayPreparation::playEachSegment(bool hadSelection) {
       state_.segmentTextOffset = k == 0 ? 0 : state_.segments.segmentTextStarts[k];
       startPlayback();
     }
-    if (state_.playStopFlag == 1) return;
+    if (state_.playStopFlag) return;
   } while (host_.loopChecked());
   if (settings_.thaalamMode == 2) settings_.beatCount = settings_.beatCycleLength;
-  if (state_.playStopFlag != 1) putControlsBack();
+  if (!state_.playStopFlag) putControlsBack();
 }
 
 }  // namespace swarodi

@@ -25,14 +25,14 @@ struct PlayPreparationState {
   std::string textToPlay;
   std::string lastCompiledText;
   std::string playText;
-  int16_t compiledTextValid = 0;
+  bool compiledTextValid = false;
   int32_t savedSelLength = 0;
-  int16_t loopChecked = 0;
-  int16_t showPlayBlockChecked = 0;
-  int16_t playStartAtCursor = 0;
+  bool loopChecked = false;
+  bool showPlayBlockChecked = false;
+  bool playStartAtCursor = false;
   int16_t segmentCount = 0;
   int32_t segmentTextOffset = 0;
-  int16_t playStopFlag = 0;
+  bool playStopFlag = false;
   InstrumentSegments segments;
 };
 

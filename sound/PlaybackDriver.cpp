@@ -34,7 +34,7 @@ PlaybackDriver::PlaybackDriver(const PlaybackContext& context) : fileLength(data
 
 void PlaybackDriver::startPlayback() {
   PlaySettings& settings = c_.settings;
-  c_.play.playStopFlag = 0;
+  c_.play.playStopFlag = false;
   showPlayBlock = c_.play.showPlayBlockChecked ? 1 : 0;
   if (showPlayBlock) {
     c_.window.focusEditor();
@@ -52,10 +52,10 @@ void PlaybackDriver::startPlayback() {
   int32_t level = isFlute(settings.instrumentCode) ? 2 * settings.sruthiVolume : settings.sruthiVolume;
   lastResult = runPlayback(c_.table.lastBlockIndex, settings.instrumentCode, level, 2, settings.sruthiFile);
   if (!zeroed) settings.sruthiVolume = rememberedVolume;
-  if (exitRequested || c_.play.playStopFlag == 1) return;
+  if (exitRequested || c_.play.playStopFlag) return;
   c_.window.focusEditor();
   if (showPlayBlock) c_.window.selectEditorText(rememberedSelStart, rememberedSelLength);
-  if (c_.play.playStartAtCursor == 1 && c_.compiler.playTextStart == 0 && rememberedSelLength == 0)
+  if (c_.play.playStartAtCursor && c_.compiler.playTextStart == 0 && rememberedSelLength == 0)
     c_.window.selectEditorText(rememberedSelStart, 0);
   c_.window.setTempoBoxVisible(true);
 }
@@ -66,15 +66,15 @@ void PlaybackDriver::chooseSruthiFile() {
 
 int16_t PlaybackDriver::runPlayback(int16_t lastBlockIndex, int32_t instrumentCode, int32_t& sruthiLevel, int mode,
                                     std::string& sruthiFile) {
-  if (playBusy == 1) {
+  if (playBusy) {
     c_.device.stopAndClose();
-    playBusy = 0;
+    playBusy = false;
     return 0;
   }
-  playBusy = 1;
+  playBusy = true;
   if (!isValidInstrumentCode(instrumentCode)) {
     c_.prompts.message("Invalid Instrument Num" + withLeadingBlank(int64_t{instrumentCode}), "INITPLBN");
-    playBusy = 0;
+    playBusy = false;
     return -1;
   }
   sruthiLevel = std::min(sruthiLevel, 20);
@@ -83,7 +83,7 @@ int16_t PlaybackDriver::runPlayback(int16_t lastBlockIndex, int32_t instrumentCo
   if (fileLength(toneTableFile) <= 0) {
     c_.prompts.message("File " + toneTableFile + " not found");
     c_.window.setBusyPointer(false);
-    playBusy = 0;
+    playBusy = false;
     return -1;
   }
   if (sruthiFile.empty()) sruthiFile = (instrumentCode == 3 || instrumentCode == 1) ? "sr1e2.wav" : "sr3e.wav";
@@ -97,31 +97,31 @@ int16_t PlaybackDriver::runPlayback(int16_t lastBlockIndex, int32_t instrumentCo
   if (const int32_t loaded = c_.renderer.prepare(toneTableFile.c_str(), sruthiFile.c_str(), instrumentCode);
       loaded != 0) {
     c_.prompts.message("Error in loadtonetab() " + withLeadingBlank(int64_t{loaded}), "INITPLBIN");
-    playBusy = 0;
+    playBusy = false;
     return -1;
   }
   pieceToneTableFile_ = toneTableFile;
   pieceSruthiFile_ = sruthiFile;
-  autoBeatToggle = 0;
+  autoBeatToggle = false;
   if (!playFirstBlock(instrumentCode, sruthiLevel)) {
-    playBusy = 0;
+    playBusy = false;
     return -1;
   }
   if (mode == 0) {
     waitForDone();
     c_.device.wave.unprepareHeader(c_.device.waveHeader);
     c_.device.stopAndClose();
-    playBusy = 0;
+    playBusy = false;
     return 0;
   }
-  if (c_.device.midiIsOpen == 1) {
+  if (c_.device.midiIsOpen) {
     c_.device.midi.shortMessage(kCleanupNoteOff);
     c_.device.closeMidi();
   }
   if (c_.settings.thaalamMode == 1) c_.device.openMidi();
   const int16_t result = playNextBlocks(instrumentCode, sruthiLevel);
   c_.device.closeMidi();
-  playBusy = 0;
+  playBusy = false;
   return result;
 }
 
@@ -132,12 +132,12 @@ int PlaybackDriver::applyThaalamMarks(int block, bool firstBlock, Pass& pass) {
   switch (settings.thaalamMode) {
     case 2:
       if (w == word::kToggleMark) {
-        if (autoBeatToggle == 1) {
-          autoBeatToggle = 0;
+        if (autoBeatToggle) {
+          autoBeatToggle = false;
           settings.beatCount = settings.beatCycleLength;
           pass.restartFlag = 1;
         } else {
-          autoBeatToggle = 1;
+          autoBeatToggle = true;
           settings.beatCount = 0;
         }
       } else if (!firstBlock) {
@@ -197,18 +197,18 @@ bool PlaybackDriver::playFirstBlock(int32_t instrumentCode, int32_t sruthiLevel)
 
 void PlaybackDriver::waitForDone() {
   // A closed device will never finish the header.
-  while (!c_.device.waveHeader.done() && c_.device.waveIsOpen == 1) c_.pump.waitForProgress(kDeviceWaitMs);
+  while (!c_.device.waveHeader.done() && c_.device.waveIsOpen) c_.pump.waitForProgress(kDeviceWaitMs);
 }
 
 void PlaybackDriver::sendBeat(uint32_t message) {
-  if (c_.device.midiIsOpen == 1) c_.device.midi.shortMessage(message);
+  if (c_.device.midiIsOpen) c_.device.midi.shortMessage(message);
 }
 
 int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLevel) {
   if (c_.play.segmentTextOffset >= 2) --c_.play.segmentTextOffset;
   Pass pass;
   SoundDevice& device = c_.device;
-  while (c_.play.playStopFlag != 1) {
+  while (!c_.play.playStopFlag) {
     if (playingBuffer == 0) {
       int16_t* buffer = nullptr;
       if (bufferFillState & kBitA) {
@@ -222,7 +222,7 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
         if (pass.pendingBeat && c_.settings.thaalamMode == 1) {
           sendBeat(beatProgramMessage(c_.settings));
           sendBeat(beatNoteOnMessage(c_.settings));
-          if (device.midiIsOpen == 1) ++counts.beatsSent;
+          if (device.midiIsOpen) ++counts.beatsSent;
           pass.pendingBeat = false;
           pass.noteSounding = true;
         }
@@ -250,18 +250,18 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
       if (n < 0 && c_.play.segmentCount < 2 && c_.window.loopChecked() &&
           c_.renderer.prepare(pieceToneTableFile_.c_str(), pieceSruthiFile_.c_str(), instrumentCode) == 0) {
         pass.k = 0;
-        autoBeatToggle = 0;
+        autoBeatToggle = false;
         if (c_.settings.thaalamMode == 2) c_.settings.beatCount = c_.settings.beatCycleLength;
         ++counts.loopRestarts;
         n = renderAhead(0);
       }
       if (n < 0) {
         waitForDone();
-        if (device.waveIsOpen == 1) {
+        if (device.waveIsOpen) {
           device.wave.unprepareHeader(device.waveHeader);
           device.wave.reset();
           device.wave.close();
-          device.waveIsOpen = 0;
+          device.waveIsOpen = false;
         }
         return -1;
       }

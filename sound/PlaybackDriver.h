@@ -65,12 +65,12 @@ class PlaybackDriver {
   // A data file's length in bytes; not positive when missing or empty.
   std::function<int64_t(const std::string&)> fileLength;
 
-  int16_t playBusy = 0;
+  bool playBusy = false;
   int16_t bufferFillState = 0;
   int16_t playingBuffer = 0;
   int16_t driverLastBlock = 0;
-  int16_t autoBeatToggle = 0;
-  int16_t showPlayBlock = 0;
+  bool autoBeatToggle = false;
+  bool showPlayBlock = false;
   int rememberedSelStart = 0;
   int rememberedSelLength = 0;
   bool exitRequested = false;

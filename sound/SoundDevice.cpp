@@ -40,10 +40,10 @@ void SoundDevice::readStartupVolume() {
 int SoundDevice::openWaveDevice() {
   const int result = wave.open();
   if (result == 0) {
-    waveIsOpen = 1;
+    waveIsOpen = true;
     return 0;
   }
-  waveIsOpen = 0;
+  waveIsOpen = false;
   prompts_.message(result == device_result::kAllocated ? "Sound Device already in use: release and retry"
                                                        : "Sound Device error");
   normalPointer();
@@ -53,7 +53,7 @@ int SoundDevice::openWaveDevice() {
 void SoundDevice::closeAfterFailure() {
   wave.reset();
   wave.close();
-  waveIsOpen = 0;
+  waveIsOpen = false;
 }
 
 int SoundDevice::queueBuffer(uint32_t lengthBytes, const int16_t* buffer) {
@@ -84,24 +84,24 @@ void SoundDevice::openMidi() {
                      (reason.empty() ? std::string() : "\r\n" + reason));
     return;
   }
-  midiIsOpen = 1;
+  midiIsOpen = true;
   midi.getVolume(kMidiMapper, savedMidiVolume);
   midi.setVolume(kMidiMapper, 0xFFFFFFFFu);
 }
 
 void SoundDevice::closeMidi() {
-  if (midiIsOpen != 1) return;
+  if (!midiIsOpen) return;
   midi.setVolume(kMidiMapper, savedMidiVolume);
   midi.close();
-  midiIsOpen = 0;
+  midiIsOpen = false;
 }
 
 void SoundDevice::stopAndClose() {
-  playStopFlag_ = 1;
-  if (waveIsOpen == 1) {
+  playStopFlag_ = true;
+  if (waveIsOpen) {
     wave.reset();
     wave.close();
-    waveIsOpen = 0;
+    waveIsOpen = false;
   }
   closeMidi();
 }

@@ -14,7 +14,7 @@ namespace swarodi {
 class SoundDevice {
  public:
   // playStopFlag is the flag the playing loop tests; stopAndClose sets it.
-  SoundDevice(WaveOut& wave, MidiOut& midi, int16_t& playStopFlag, Prompts& prompts)
+  SoundDevice(WaveOut& wave, MidiOut& midi, bool& playStopFlag, Prompts& prompts)
       : wave(wave), midi(midi), playStopFlag_(playStopFlag), prompts_(prompts) {}
 
   // Start-up, in this order.
@@ -36,12 +36,12 @@ class SoundDevice {
   WaveOut& wave;
   MidiOut& midi;
   WaveHeader waveHeader;
-  int16_t waveIsOpen = 0;
+  bool waveIsOpen = false;
   int16_t waveDeviceCount = 0;
   int16_t volumeDeviceId = kWaveMapper;
-  int16_t volumeControlAvailable = 0;
+  bool volumeControlAvailable = false;
   uint32_t startupWaveVolume = 0;
-  int16_t midiIsOpen = 0;
+  bool midiIsOpen = false;
   uint32_t savedMidiVolume = 0;
   // The open failure's pointer reset.
   std::function<void()> normalPointer = [] {};
@@ -49,7 +49,7 @@ class SoundDevice {
  private:
   void closeAfterFailure();
 
-  int16_t& playStopFlag_;
+  bool& playStopFlag_;
   Prompts& prompts_;
 };
 

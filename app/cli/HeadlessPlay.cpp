@@ -10,7 +10,7 @@ HeadlessPlay::HeadlessPlay(ProgramState& program, const PlayChoices& choices, co
   host.editor = text;
   host.panel = program.melam.SwaraVariants;
   host.tempoChanged = [&program](const std::string& text) {
-    program.play.compiledTextValid = 0;
+    program.play.compiledTextValid = false;
     return applyTempoBoxChange(text, program.compiler, program.settings);
   };
 }

@@ -195,7 +195,7 @@ void MainWindow::buildControls() {
   fillBackground(melamPanel_->frame(), palette().color(QPalette::Window));
   placeTwips(melamPanel_->list(), designedPlace("lstMelam"));
   connect(melamPanel_, &MelamPanel::compiledTextStale, this, [this] { markStale(); });
-  connect(melamPanel_, &MelamPanel::documentChanged, this, [this] { program_.document.documentModified = 1; });
+  connect(melamPanel_, &MelamPanel::documentChanged, this, [this] { program_.document.documentModified = true; });
   connect(melamPanel_, &MelamPanel::editorFocusWanted, this, &MainWindow::focusEditor);
 
   lessons_ = new LessonsPanel(client_);
@@ -370,7 +370,7 @@ void MainWindow::applyStartupSettings() {
   melamPanel_->readSwaraOptions(program_.melam);
   menus_->sound->showMasterVolume(program_.user.masterVolume);
   if (!engine_->volumeControlAvailable()) volumeLabel_->hide();
-  program_.document.documentModified = 0;
+  program_.document.documentModified = false;
 }
 
 void MainWindow::showStartupChoices(const StartupChoices& c) {
@@ -394,13 +394,13 @@ void MainWindow::showStartupChoices(const StartupChoices& c) {
 int MainWindow::start(const std::string& commandLine, const std::string& startFolder) {
   const int startMode = documents_->startFromCommandLine(commandLine, startFolder);
   if (startMode == 2) lessons_->showLessonGroup(0);
-  if (program_.play.playStopFlag == 0) focusEditor();
+  if (!program_.play.playStopFlag) focusEditor();
   return startMode;
 }
 
 void MainWindow::shutDown() {
-  program_.play.playStopFlag = 1;
-  program_.compiler.stopRequested = 1;
+  program_.play.playStopFlag = true;
+  program_.compiler.stopRequested = true;
   engine_->shutDown();
   // Settings that were never read must not overwrite the stored ones.
   if (bufferAllocResult_ != 1) return;

@@ -59,7 +59,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   bool playing() const { return playing_; }
   // Told after every compile of a play, with the segment and the compile's result.
   void onCompiled(std::function<void(int, int16_t)> compiled) { preparation_->compiled = std::move(compiled); }
-  bool documentModified() const { return program_.document.documentModified == 1; }
+  bool documentModified() const { return program_.document.documentModified; }
   float playDuration() const { return program_.document.playDuration; }
   double editorFontSize() const { return program_.user.editorFontSize; }
   int16_t useCourierFont() const { return program_.user.useCourierFont; }
@@ -135,7 +135,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void showAbout();
   void lessonClicked(int group, int row);
   void showNotice(const std::vector<std::string>& lines, bool visible);
-  void markStale() { program_.play.compiledTextValid = 0; }
+  void markStale() { program_.play.compiledTextValid = false; }
 
   ProgramState program_;
   std::unique_ptr<QtPrompts> ownPrompts_;

@@ -39,13 +39,13 @@ void MainWindow::stopClicked() {
 void MainWindow::editorTextChanged() {
   showButtonReady(kPlayButton);
   markStale();
-  program_.document.documentModified = 1;
+  program_.document.documentModified = true;
   noteCount_->clear();
 }
 
 void MainWindow::tempoTextChanged() {
   markStale();
-  program_.document.documentModified = 1;
+  program_.document.documentModified = true;
   const std::string typed = toWindows1252(tempo_->text());
   const std::string kept = applyTempoBoxChange(typed, program_.compiler, program_.settings);
   if (kept == typed) return;

@@ -27,7 +27,7 @@ void DeviceSoundEngine::shutDown() {
   if (shutDown_) return;
   shutDown_ = true;
   device_.stopAndClose();
-  if (device_.volumeControlAvailable == 1) device_.wave.setVolume(device_.volumeDeviceId, device_.startupWaveVolume);
+  if (device_.volumeControlAvailable) device_.wave.setVolume(device_.volumeDeviceId, device_.startupWaveVolume);
   buffers_.releaseBuffers(buffers_.bufferAllocResult);
 }
 

@@ -30,9 +30,9 @@ class DeviceSoundEngine : public SoundEngine {
   void pauseClicked() override;
   void stopClicked() override;
   void setVolume(uint32_t volumeWord) override;
-  bool volumeControlAvailable() override { return device_.volumeControlAvailable == 1; }
+  bool volumeControlAvailable() override { return device_.volumeControlAvailable; }
 
-  bool paused() const { return control_.playPaused == 1; }
+  bool paused() const { return control_.playPaused; }
   const SoundDevice& device() const { return device_; }
   const PlaybackDriver& driver() const { return driver_; }
   PlaybackDriver& driver() { return driver_; }

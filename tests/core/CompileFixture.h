@@ -13,7 +13,7 @@ class StopOnYield : public EventPump {
   explicit StopOnYield(CompilerState& state) : state_(state) {}
   void yield() override {
     ++yields;
-    if (yields == stopAt) state_.stopRequested = 1;
+    if (yields == stopAt) state_.stopRequested = true;
   }
   int yields = 0;
   int stopAt = -1;

@@ -17,7 +17,7 @@ struct DocumentCommandsTest : DocumentFixture {
   void editDocument(const std::string& path, const std::string& text = "sa ri") {
     program.document.currentFilePath = path;
     host.editor = text;
-    program.document.documentModified = 1;
+    program.document.documentModified = true;
   }
   std::string lesson(const std::string& name, const std::string& fields = "0322032 050 04 04 04 \"\"") {
     const std::string path = folder.file(name);
@@ -60,7 +60,7 @@ TEST_F(DocumentCommandsTest, OpenLoadsTheChosenFileIntoTheWindow) {
 TEST_F(DocumentCommandsTest, OpenReportsAFileItCannotRead) {
   writeBytes(folder.file("empty.swd"), "");
   editDocument("/music/kept.swd");
-  program.document.documentModified = 0;
+  program.document.documentModified = false;
   prompts.files.push_back(folder.file("empty.swd"));
   commands.open();
   ASSERT_EQ(prompts.shown.size(), 1u);

@@ -80,7 +80,7 @@ struct LessonClickTest : DocumentFixture {
     writeBytes(folder.file("hechu.swd"), "999999 0 0121012 060 01 04 04 \"12221212\" sa ri ga ma\r\n");
     program.document.currentFilePath = "/home/user/raga.swd";
     host.editor = "pa da";
-    program.document.documentModified = 1;
+    program.document.documentModified = true;
   }
   LessonClickOutcome clickHechu() { return loadLessonOfRow(commands, program.document, host, lessonFolder, 0, 8); }
 };
@@ -91,7 +91,7 @@ TEST_F(LessonClickTest, CancelKeepsTheDocument) {
   ASSERT_EQ(prompts.shown.size(), 1u);
   EXPECT_EQ(prompts.shown[0].title, "SWARODI-/home/user/raga.swd");
   EXPECT_EQ(host.editor, "pa da");
-  EXPECT_EQ(program.document.documentModified, 1);
+  EXPECT_TRUE(program.document.documentModified);
   EXPECT_FALSE(host.playButtonReady);
 }
 
@@ -125,7 +125,7 @@ TEST_F(LessonClickTest, YesWhoseSaveFailsLoadsNothing) {
   EXPECT_EQ(clickHechu(), LessonClickOutcome::NotLoaded);
   EXPECT_EQ(prompts.shown.size(), 2u);  // the question and the save's failure
   EXPECT_EQ(host.editor, "pa da");
-  EXPECT_EQ(program.document.documentModified, 1);
+  EXPECT_TRUE(program.document.documentModified);
 }
 
 TEST_F(LessonClickTest, YesThatSavesLoadsTheLesson) {
@@ -137,7 +137,7 @@ TEST_F(LessonClickTest, YesThatSavesLoadsTheLesson) {
 }
 
 TEST_F(LessonClickTest, AMissingFileIsNamedAndTheDocumentStays) {
-  program.document.documentModified = 0;
+  program.document.documentModified = false;
   lessonFolder = folder.path() / "LesnSwd";
   EXPECT_EQ(clickHechu(), LessonClickOutcome::NotLoaded);
   ASSERT_EQ(prompts.shown.size(), 1u);

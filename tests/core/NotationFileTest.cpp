@@ -64,7 +64,7 @@ TEST_F(NotationFileTest, SaveAndOpenGiveBackTheSameDocument) {
     ProgramState opened;
     HeadlessDocumentHost openedHost;
     opened.settings.thaalamMode = 2;
-    opened.document.documentModified = 1;
+    opened.document.documentModified = true;
     const auto read = readNotationFile(path, NotationReader::Open, opened, openedHost, prompts);
     ASSERT_FALSE(read.error);
     ASSERT_TRUE(read.headerApplied);
@@ -248,7 +248,7 @@ TEST_F(NotationFileTest, AFailedSaveKeepsTheOldFile) {
   EXPECT_EQ(readBytes(path), "old contents");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 
-  program.document.documentModified = 1;
+  program.document.documentModified = true;
   EXPECT_TRUE(writeNotationFile(folder.file("no/such/folder.swd"), program, host));
   EXPECT_EQ(program.document.documentModified, 1);
 }

@@ -357,7 +357,7 @@ TEST(PlaybackDriver, StartPlaybackHighlightsEachBlockAsItStarts) {
   h.window.editor = "12345" + std::string(10, 'a') + "sa {t40} r" + std::string(10, 'c');
   h.play.playText = std::string(29, 'x');
   h.compiler.playTextStart = 5;
-  h.play.showPlayBlockChecked = 1;
+  h.play.showPlayBlockChecked = true;
   h.window.selStart = 5;
   h.window.selLength = 25;
   h.settings.instrumentCode = 3;

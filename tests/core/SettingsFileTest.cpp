@@ -133,7 +133,7 @@ TEST_F(SettingsFileTest, AFirstStartCreatesTheFileAndTheNextStartReadsTheSameVal
   first.user.editorFontSize = 12.5f;
   first.user.masterVolume = -12000;
   first.settings.echoStrengths[3] = 0.5f;
-  first.play.loopChecked = 1;
+  first.play.loopChecked = true;
   first.document.recentFiles.add("/music/say \"hi\".swd");  // a record cannot hold it
   first.document.recentFiles.add("/music/b.swd");
   first.document.recentFiles.add("/music/a.swd");

@@ -93,7 +93,7 @@ TEST(SoundDevice, ProbePicksTheDeviceWhoseVolumeTheWindowControls) {
     DeviceLog log;
     ProbedWaveOut wave(log, c.devices, c.accept16, c.accept8, c.volume);
     NullMidiOut midi(log);
-    int16_t stop = 0;
+    bool stop = false;
     RecordingPrompts prompts;
     SoundDevice device(wave, midi, stop, prompts);
     device.readDeviceCount();
@@ -109,7 +109,7 @@ struct DeviceHarness {
   DeviceLog log;
   NullWaveOut wave;
   NullMidiOut midi{log};
-  int16_t stopFlag = 0;
+  bool stopFlag = false;
   RecordingPrompts prompts;
   SoundDevice device{wave, midi, stopFlag, prompts};
 };

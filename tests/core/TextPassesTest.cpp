@@ -101,7 +101,7 @@ TEST(PlayPreparation, UnchangedTextReusesTheTable) {
   play();
   play();
   EXPECT_EQ(compiles, 2) << "the dashes make the second Play compile; the third reuses the table";
-  fixture.program.play.compiledTextValid = 0;
+  fixture.program.play.compiledTextValid = false;
   play();
   EXPECT_EQ(compiles, 3);
 }
@@ -120,7 +120,7 @@ TEST(PlayPreparation, SelectionGrowsByTheInsertedDashes) {
 
 TEST(PlayPreparation, StartAtTheCaret) {
   test::CompileFixture fixture;
-  fixture.program.play.playStartAtCursor = 1;
+  fixture.program.play.playStartAtCursor = true;
   fixture.host.selStart = 3;
   fixture.play("sa ri ga");
   EXPECT_TRUE(fixture.host.showPlayBlock);

@@ -145,7 +145,7 @@ void EditorCommandsTest::tempoBox() {
   test::WindowFixture f;
   auto* tempo = f.find<QLineEdit>("txtTempo");
   tempo->setText("50");
-  f.window->program().play.compiledTextValid = 1;
+  f.window->program().play.compiledTextValid = true;
   tempo->setText(typed);
   QCOMPARE(tempo->text(), shown);
   QCOMPARE(int{f.window->program().compiler.tempoUnits}, tempoUnits);
@@ -250,7 +250,7 @@ void EditorCommandsTest::editsMarkTheTextStale() {
   editorOf(f)->setPlainText("sa ri ga");
   QTest::mouseClick(f.find<QPushButton>("cmdAksh"), Qt::LeftButton);
   QCOMPARE(f.find<QLabel>("lblAksh")->text(), QString(" 3"));
-  f.window->program().play.compiledTextValid = 1;
+  f.window->program().play.compiledTextValid = true;
   QTest::keyClick(editorOf(f), Qt::Key_Left);
   QCOMPARE(f.window->program().play.compiledTextValid, int16_t{0});
   QVERIFY(f.find<QLabel>("lblAksh")->text().isEmpty());

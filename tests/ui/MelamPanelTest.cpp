@@ -76,7 +76,7 @@ void MelamPanelTest::optionChangesLabelButNotMelamNumber() {
   QLabel* label = f.find<QLabel>("lblMelam");
   QCOMPARE(label->text(), QString("29"));
   QCOMPARE(f.window->program().melam.MelamCode, std::string("0221022"));
-  f.window->program().play.compiledTextValid = 1;
+  f.window->program().play.compiledTextValid = true;
   QTest::mouseClick(option(f, "optRi_3"), Qt::LeftButton);
   QTest::mouseClick(option(f, "optGa_0"), Qt::LeftButton);
   QCOMPARE(label->text(), QString(" 5"));

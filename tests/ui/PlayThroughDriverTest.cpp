@@ -145,7 +145,7 @@ void PlayThroughDriverTest::playKeysDuringAPlay() {
   f.playback().whilePlaying = [&] {
     QTest::keyClick(editorOf(f), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCoreApplication::processEvents();  // a key's play or second Play is a queued call
-    playingAfterKey = f.window->program().play.playStopFlag == 0;
+    playingAfterKey = !f.window->program().play.playStopFlag;
     pictureAfterKey = f.find<PictureButton>("picPl_1")->pictureName();
     if (playingAfterKey) f.window->stopClicked();
   };
@@ -201,7 +201,7 @@ void PlayThroughDriverTest::closingDuringAPlayStopsItFirst() {
   editorOf(f)->setPlainText(kThreePhrases);
   f.playback().holdUntilStopped = true;
   f.playback().whilePlaying = [&] {
-    f.window->program().document.documentModified = 0;  // no close prompt
+    f.window->program().document.documentModified = false;  // no close prompt
     f.window->close();
   };
   f.window->playClicked();
@@ -223,7 +223,7 @@ void PlayThroughDriverTest::failedAllocationEndsTheStartUp() {
     f.window->playClicked();
     QCOMPARE(countOf(f.playback().deviceLog(), "wave open"), 0);
     QVERIFY(f.find<QPushButton>("cmdMelam")->isEnabled());
-    f.window->program().document.documentModified = 0;
+    f.window->program().document.documentModified = false;
     f.window->close();
   }
   QCOMPARE(memory.released, 1);  // the one buffer it had obtained
@@ -234,7 +234,7 @@ void PlayThroughDriverTest::shutDownClosesAndPutsBackTheVolume() {
   device.volumeWord = 0x12341234;
   test::WindowFixture f(device);
   f.find<QScrollBar>("scrVol")->setValue(-32767);
-  f.window->program().document.documentModified = 0;
+  f.window->program().document.documentModified = false;
   f.window->close();
   const DeviceLog& log = f.playback().deviceLog();
   QCOMPARE(log.calls.back(), "wave setVolume -1 " + std::to_string(0x12341234u));

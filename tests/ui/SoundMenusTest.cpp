@@ -83,7 +83,7 @@ void SoundMenusTest::sruthiItemsCheckOneAndSetBeatOffsets() {
 void SoundMenusTest::openingMenusMarksTheTextStale() {
   test::WindowFixture f;
   for (const char* name : {"mnuSr", "mnuInstru"}) {
-    f.window->program().play.compiledTextValid = 1;
+    f.window->program().play.compiledTextValid = true;
     f.window->disableSruthiVolumeMenu();
     QMenu* menu = f.find<QMenu>(name);
     QMetaObject::invokeMethod(menu, "aboutToShow");
@@ -119,12 +119,12 @@ void SoundMenusTest::scaleItems() {
   test::WindowFixture f;
   const FrequencyTable& table = f.window->program().frequencies;
   QMenu* scale = f.find<QMenu>("mnuScale");
-  f.window->program().play.compiledTextValid = 1;
+  f.window->program().play.compiledTextValid = true;
   f.find<QAction>("mnuEqTmpScale")->trigger();
   QCOMPARE(scale->title(), QString("Scale(Eq.Temp)"));
   QCOMPARE(table.cell[3][1], 1556);
   QCOMPARE(f.window->program().play.compiledTextValid, int16_t{0});
-  f.window->program().play.compiledTextValid = 1;
+  f.window->program().play.compiledTextValid = true;
   f.find<QAction>("mnuNatScale")->trigger();
   QCOMPARE(scale->title(), QString("Scale(Natural)"));
   QCOMPARE(table.cell[2][2], 1635);

@@ -174,14 +174,14 @@ class RecordingPlayback : public SoundEngine {
   }
 
   void onYield() {
-    if (engine_.driver().playBusy != 1) return;  // the compile's yields
+    if (!engine_.driver().playBusy) return;  // the compile's yields
     if (firstYield_) {
       firstYield_ = false;
       if (whilePlaying) whilePlaying();
     }
     if (everyYield) everyYield();
     if (!holdUntilStopped) wave().complete();
-    if (holdUntilStopped && playStopFlag_ == 0 && held_.elapsed() > 5000) {
+    if (holdUntilStopped && !playStopFlag_ && held_.elapsed() > 5000) {
       QTest::qFail("a held play was never stopped", __FILE__, __LINE__);
       engine_.stopClicked();
     }
@@ -189,7 +189,7 @@ class RecordingPlayback : public SoundEngine {
 
   HookPump pump_;
   DeviceSoundEngine engine_;
-  int16_t& playStopFlag_;
+  bool& playStopFlag_;
   bool firstYield_ = false;
   QElapsedTimer held_;
 };

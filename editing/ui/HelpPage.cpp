@@ -19,6 +19,8 @@ void openHelpPage(QWidget* parent, const std::filesystem::path& page, Prompts& p
   browser->setAttribute(Qt::WA_DeleteOnClose);
   browser->setObjectName("helpPageWindow");
   browser->setOpenExternalLinks(true);
+  QObject::connect(browser, &QTextBrowser::sourceChanged, browser,
+                   [browser] { browser->setWindowTitle(browser->documentTitle()); });
   browser->setSource(url);
   browser->resize(640, 480);
   browser->show();

@@ -15,7 +15,6 @@
 #include "common/ui/Windows1252.h"
 #include "documents/SettingsFile.h"
 #include "editing/LessonLoading.h"
-#include "editing/ui/HelpPage.h"
 #include "sound/TempSruthiFile.h"
 
 namespace swarodi {
@@ -167,6 +166,7 @@ void MainWindow::buildControls() {
                          editorPalette.color(QPalette::Active, QPalette::HighlightedText));
   editor_->setPalette(editorPalette);
   commands_ = std::make_unique<EditorCommands>(editor_);
+  editingAids_ = std::make_unique<EditingAids>(editor_, *prompts_);
   connect(editor_, &QPlainTextEdit::textChanged, this, &MainWindow::editorTextChanged);
   editor_->installEventFilter(this);
   editor_->viewport()->installEventFilter(this);
@@ -224,16 +224,14 @@ void MainWindow::buildSidePanel() {
   tiny.setPointSizeF(7);
   caption->setFont(tiny);
   placeTwips(caption, {0, 30, 765, 360});
-  // The quick-code buttons open the gamakam viewer, which this program does not have yet.
   auto* general = new QPushButton("General", sidePanel_);
   general->setObjectName("cmdQcgen");
-  general->setEnabled(false);
+  connect(general, &QPushButton::clicked, this, [this] { editingAids_->openGamakam(kGeneralQuickCodeTopic); });
   placeTwips(general, {60, 390, 705, 240});
-  const char* codes[] = {"Ri1", "Ri2", "Ga1", "Ga2", "Ma1", "Ma2", "Da1", "Da2", "Ni1", "Ni2"};
   for (int i = 0; i < 10; ++i) {
-    auto* button = new QPushButton(codes[i], sidePanel_);
+    auto* button = new QPushButton(kQuickCodeCaptions[i], sidePanel_);
     button->setObjectName(QStringLiteral("cmdQcarr_%1").arg(i));
-    button->setEnabled(false);
+    connect(button, &QPushButton::clicked, this, [this, i] { editingAids_->openGamakam(i + 1); });
     placeTwips(button, {60, 630 + 240 * i, 705, 240});
   }
   volumeLabel_ = new QLabel("Vol", sidePanel_);
@@ -302,6 +300,23 @@ void MainWindow::connectMenus() {
   connect(m.saveSettings, &QAction::triggered, this, [this] { chooseSaveSettings(true); });
   connect(m.dontSaveSettings, &QAction::triggered, this, [this] { chooseSaveSettings(false); });
   connect(m.about, &QAction::triggered, this, &MainWindow::showAbout);
+  connectEditingAids();
+}
+
+void MainWindow::connectEditingAids() {
+  MainMenus& m = *menus_;
+  EditingAids* aids = editingAids_.get();
+  connect(m.octaveUp, &QAction::triggered, this, [aids] { aids->convertOctave(OctaveDirection::Up); });
+  connect(m.octaveDown, &QAction::triggered, this, [aids] { aids->convertOctave(OctaveDirection::Down); });
+  connect(m.find, &QAction::triggered, this, [aids] { aids->find(); });
+  connect(m.findAgain, &QAction::triggered, this, [aids] { aids->findAgain(); });
+  connect(m.bracketCheck, &QAction::triggered, this, [aids] { aids->checkBrackets(); });
+  connect(m.gamakamTips, &QAction::triggered, this, [aids] { aids->openGamakam(kTipsTopic); });
+  connect(m.generalQuickCodes, &QAction::triggered, this, [aids] { aids->openGamakam(kGeneralQuickCodeTopic); });
+  for (int i = 0; i < 10; ++i)
+    connect(m.swaraQuickCodes[i], &QAction::triggered, this, [aids, i] { aids->openGamakam(i + 1); });
+  help_ = std::make_unique<HelpCommand>(this, *prompts_);
+  connect(m.swarodiHelp, &QAction::triggered, this, [this] { help_->openHelp(); });
 }
 
 void MainWindow::connectFileMenu() {
@@ -323,7 +338,7 @@ void MainWindow::connectLessons() {
             [this, group] { lessons_->showLessonGroup(group); });
   connect(lessons_, &LessonsPanel::lessonClicked, this, &MainWindow::lessonClicked);
   connect(lessons_, &LessonsPanel::webSiteClicked, this,
-          [this] { openHelpPage(this, programDataFolder() / kLessonsHelpPage, *prompts_); });
+          [this] { help_->openPage(programDataFolder() / kLessonsHelpPage); });
 }
 
 void MainWindow::lessonClicked(int group, int row) {
@@ -402,6 +417,7 @@ void MainWindow::shutDown() {
   program_.play.playStopFlag = true;
   program_.compiler.stopRequested = true;
   engine_->shutDown();
+  editingAids_->closeViewer();
   // Settings that were never read must not overwrite the stored ones.
   if (bufferAllocResult_ != 1) return;
   if (writeSettingsAtShutdown(settingsFilePath(), program_, *prompts_) == SettingsWriteOutcome::Failed) return;

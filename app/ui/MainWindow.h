@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/ui/HelpCommand.h"
 #include "app/ui/MainMenus.h"
 #include "app/ui/RecentFilesMenu.h"
 #include "common/ui/QtEventPump.h"
@@ -21,6 +22,8 @@
 #include "documents/DocumentCommands.h"
 #include "documents/DocumentHost.h"
 #include "documents/StartupSettings.h"
+#include "editing/GamakamReference.h"
+#include "editing/ui/EditingAids.h"
 #include "editing/ui/EditorCommands.h"
 #include "editing/ui/LessonsPanel.h"
 #include "program/ProgramState.h"
@@ -46,6 +49,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   ~MainWindow() override;
 
   ProgramState& program() { return program_; }
+  HelpCommand& help() { return *help_; }
   // Start-up: the size from the screen's work area, centred a little above the middle.
   void placeOnScreen();
   // Start-up's last steps, once the window is shown: the command line (a start mode or a file,
@@ -116,6 +120,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void buildSidePanel();
   void buildAboutPanel();
   void connectMenus();
+  void connectEditingAids();
   void connectFileMenu();
   void connectLessons();
   void applyStartupSettings();
@@ -160,6 +165,8 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   LessonsPanel* lessons_ = nullptr;
   std::unique_ptr<MainMenus> menus_;
   std::unique_ptr<EditorCommands> commands_;
+  std::unique_ptr<EditingAids> editingAids_;
+  std::unique_ptr<HelpCommand> help_;
   std::unique_ptr<DocumentCommands> documents_;
   std::unique_ptr<SaveWavCommand> saveWav_;
   RecentFilesMenu* recentFiles_ = nullptr;

@@ -10,6 +10,7 @@
 #include "sound/ManualBeat.h"
 #include "sound/SruthiFileChoice.h"
 #include "sound/TempSruthiFile.h"
+#include "sound/ThaalamChoices.h"
 
 namespace swarodi {
 
@@ -149,10 +150,7 @@ int PlaybackDriver::applyThaalamMarks(int block, bool firstBlock, Pass& pass) {
       if (!firstBlock) pass.pendingBeat = w == word::kBeatMark;
       break;
     case 0:
-      if (firstBlock) {
-        settings.beatCycleLength = settings.beatCount;
-        settings.beatCount = 0;
-      }
+      if (firstBlock) silenceAutoBeats(settings);
       break;
     default:
       break;

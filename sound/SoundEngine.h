@@ -2,6 +2,7 @@
 // What the window asks of the sound engine: its start-up and shut-down steps, running a compiled
 // table, the Pause and Stop buttons and the volume bar.
 #include <cstdint>
+#include <string>
 
 namespace swarodi {
 
@@ -24,6 +25,11 @@ class SoundEngine {
   virtual void pauseClicked() = 0;
   // Ends a play or a compile and gives the controls back.
   virtual void stopClicked() = 0;
+  // Block 0 of the table alone, without drone, waiting for it (trial notes); during a play it
+  // stops the play instead.
+  virtual void playSingleBlock(int32_t instrumentCode, const std::string& sruthiFile) = 0;
+  // While Exit closes the window, a play that is ending leaves the editor focus alone.
+  virtual void setExitRequested(bool requested) = 0;
   virtual void setVolume(uint32_t volumeWord) = 0;
   virtual bool volumeControlAvailable() = 0;
 };

@@ -9,6 +9,7 @@
 #include "common/NumericText.h"
 #include "common/ProgramFolders.h"
 #include "sound/TempSruthiFile.h"
+#include "sound/ThaalamChoices.h"
 #include "sound/synth/WavReader.h"
 
 namespace swarodi {
@@ -116,8 +117,7 @@ int32_t exportWav(WavExport& job, const BlockTable& table, int16_t lastBlockInde
   if (autoMode) {
     settings.beatCount = settings.beatCycleLength;
   } else if (settings.thaalamMode == 0) {
-    settings.beatCycleLength = settings.beatCount;
-    settings.beatCount = 0;
+    silenceAutoBeats(settings);
   }
   // Beats toggled off by the last "$" must not stay off for the next Play, which in auto mode
   // starts from beatCount.

@@ -25,13 +25,6 @@ QAction* addItem(QWidget* menu, const QString& caption, const QString& name, con
   return item;
 }
 
-// A command whose work is not part of this program yet: shown, never silently doing nothing.
-QAction* addUnbuilt(QWidget* menu, const QString& caption, const QString& name, const QKeySequence& shortcut = {}) {
-  QAction* item = addItem(menu, caption, name, shortcut);
-  item->setEnabled(false);
-  return item;
-}
-
 QAction* addChecked(QWidget* menu, const QString& caption, const QString& name, bool checked) {
   QAction* item = addItem(menu, caption, name);
   item->setCheckable(true);
@@ -82,9 +75,9 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   temperedScale = addItem(scale, "&EqallyTempered", "mnuEqTmpScale");
 
   thaalam = addMenu(bar, "&Thaalam (Auto)", "mnuTal");
-  thaalamTypes = {addUnbuilt(thaalam, "&Auto (Click to Select Thaalam)", "mnuTaltype_0"),
-                  addUnbuilt(thaalam, "&Manual (Click to Select Instrument)", "mnuTaltype_1"),
-                  addUnbuilt(thaalam, "&No Thaalam", "mnuTaltype_2")};
+  thaalamTypes = {addItem(thaalam, "&Auto (Click to Select Thaalam)", "mnuTaltype_0"),
+                  addItem(thaalam, "&Manual (Click to Select Instrument)", "mnuTaltype_1"),
+                  addItem(thaalam, "&No Thaalam", "mnuTaltype_2")};
   for (QAction* type : thaalamTypes) type->setCheckable(true);
 
   bracketCheck = addItem(bar, "&Bracket Chk!", "mnuBracket");
@@ -109,7 +102,7 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   for (int i = 0; i < 10; ++i)
     swaraQuickCodes[i] = addItem(quickCodes, kQuickCodeCaptions[i], QStringLiteral("mnuQcarr_%1").arg(i));
 
-  echo = addUnbuilt(bar, "E&cho(is on)", "mnuEcho");
+  echo = addItem(bar, "E&cho(is on)", "mnuEcho");
 
   help = addMenu(bar, "&Help", "mnuHelp");
   swarodiHelp = addItem(help, "&Swarodi Help", "mnuSwdHelp");

@@ -1,6 +1,5 @@
 #pragma once
-// The main window's menu bar with its captions and shortcuts. Items of commands this program
-// does not offer yet are present and disabled.
+// The main window's menu bar with its captions and shortcuts.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

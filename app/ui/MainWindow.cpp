@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "app/MainWindowLayout.h"
+#include "app/ui/EchoCommand.h"
+#include "app/ui/FineAdjustCommand.h"
 #include "common/ProgramFolders.h"
 #include "common/ui/Backgrounds.h"
 #include "common/ui/QtPrompts.h"
@@ -15,6 +17,7 @@
 #include "common/ui/Windows1252.h"
 #include "documents/SettingsFile.h"
 #include "editing/LessonLoading.h"
+#include "sound/BeatSoundFileCheck.h"
 #include "sound/TempSruthiFile.h"
 
 namespace swarodi {
@@ -88,6 +91,7 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
 
   client_->installEventFilter(this);
   qApp->installEventFilter(this);
+  checkBeatSoundFile(program_.settings, *prompts_);
   bufferAllocResult_ = engine_->startUp();
   if (bufferAllocResult_ == 1)
     applyStartupSettings();
@@ -267,7 +271,14 @@ void MainWindow::buildAboutPanel() {
 
 void MainWindow::connectMenus() {
   MainMenus& m = *menus_;
-  connect(m.exit, &QAction::triggered, this, &QWidget::close);
+  connect(m.exit, &QAction::triggered, this, [this] {
+    engine_->setExitRequested(true);
+    if (!close()) engine_->setExitRequested(false);  // the window stays: plays end as usual again
+  });
+  new FineAdjustCommand(this, program_, *engine_, *prompts_, *m.sound, loop_, sruthiAdjust_);
+  new EchoCommand(this, program_, *m.sound, m.echo);
+  thaalamCommands_ =
+      new ThaalamMenuCommands(this, program_, *prompts_, m.thaalam, m.thaalamTypes, [this] { return tempoText(); });
   connect(m.undo, &QAction::triggered, this, [this] { commands_->undo(); });
   connect(m.copy, &QAction::triggered, this, [this] { commands_->copy(); });
   connect(m.copyAll, &QAction::triggered, this, [this] { commands_->copyAll(); });
@@ -371,9 +382,7 @@ void MainWindow::chooseSaveSettings(bool save) {
 }
 
 void MainWindow::showThaalamMenu(int checkedItem, const QString& caption) {
-  for (int i = 0; i < static_cast<int>(menus_->thaalamTypes.size()); ++i)
-    menus_->thaalamTypes[i]->setChecked(i == checkedItem);
-  menus_->thaalam->setTitle(caption);
+  thaalamCommands_->showMenu(checkedItem, caption);
 }
 
 void MainWindow::applyStartupSettings() {

@@ -17,6 +17,7 @@
 #include "app/ui/HelpCommand.h"
 #include "app/ui/MainMenus.h"
 #include "app/ui/RecentFilesMenu.h"
+#include "app/ui/ThaalamMenuCommands.h"
 #include "common/ui/QtEventPump.h"
 #include "common/ui/QtPrompts.h"
 #include "documents/DocumentCommands.h"
@@ -164,6 +165,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   MelamPanel* melamPanel_ = nullptr;
   LessonsPanel* lessons_ = nullptr;
   std::unique_ptr<MainMenus> menus_;
+  ThaalamMenuCommands* thaalamCommands_ = nullptr;
   std::unique_ptr<EditorCommands> commands_;
   std::unique_ptr<EditingAids> editingAids_;
   std::unique_ptr<HelpCommand> help_;

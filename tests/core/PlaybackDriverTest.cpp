@@ -230,6 +230,10 @@ TEST(PlaybackDriver, WithoutThaalamTheCycleLengthTakesTheBeatCount) {
   EXPECT_EQ(h.settings.beatCycleLength, 5);
   EXPECT_EQ(h.settings.beatCount, 0);
   EXPECT_EQ(h.midi.messages.size(), 0u);
+
+  // A second play, the beats already silent, keeps the cycle the document stores.
+  h.run();
+  EXPECT_EQ(h.settings.beatCycleLength, 5);
 }
 
 TEST(PlaybackDriver, ChoosesTheDroneFileHonouringAFineAdjustment) {

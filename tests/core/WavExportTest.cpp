@@ -103,7 +103,7 @@ TEST_F(WavExportTest, FollowsTheThaalamModes) {
     int16_t beatCountAfter;
     int16_t cycleAfter;
   };
-  for (const Case& c : {Case{2, 0, 8, 8}, Case{0, 8, 0, 8}, Case{1, 0, 0, 8}}) {
+  for (const Case& c : {Case{2, 0, 8, 8}, Case{0, 8, 0, 8}, Case{0, 0, 0, 8}, Case{1, 0, 0, 8}}) {
     settings.thaalamMode = c.mode;
     settings.beatCount = c.beatCountBefore;
     settings.beatCycleLength = 8;

@@ -8,13 +8,13 @@
 namespace swarodi {
 
 enum class LessonClickOutcome {
-  Cancelled,  // the question was cancelled: the panel closes, the editor keeps its focus
+  Cancelled,  // the question, or the save it asked for, was cancelled or failed: the document stays
   Loaded,
-  NotLoaded,  // a cancelled save, a missing or unreadable file: the document stays
+  NotLoaded,  // a missing or unreadable file: the document stays
 };
 
 // row 1..10 of group 0..4. Whatever the outcome the caller hides the panel; apart from Cancelled
-// it gives the editor the focus.
+// it gives the editor the focus (a cancelled save has given it already).
 LessonClickOutcome loadLessonOfRow(DocumentCommands& commands, DocumentState& document, DocumentHost& host,
                                    const std::filesystem::path& lessonFolder, int group, int row);
 

@@ -114,7 +114,7 @@ TEST_F(LessonClickTest, YesWithACancelledSaveAsLoadsNothing) {
   program.document.currentFilePath = kUntitledPath;
   prompts.answers = {PromptAnswer::Yes};
   prompts.files = {std::nullopt};
-  EXPECT_EQ(clickHechu(), LessonClickOutcome::NotLoaded);
+  EXPECT_EQ(clickHechu(), LessonClickOutcome::Cancelled);
   EXPECT_EQ(host.editor, "pa da");
   EXPECT_FALSE(host.playButtonReady);
 }
@@ -122,7 +122,7 @@ TEST_F(LessonClickTest, YesWithACancelledSaveAsLoadsNothing) {
 TEST_F(LessonClickTest, YesWhoseSaveFailsLoadsNothing) {
   program.document.currentFilePath = folder.path().string();  // a folder: the save cannot write it
   prompts.answers = {PromptAnswer::Yes};
-  EXPECT_EQ(clickHechu(), LessonClickOutcome::NotLoaded);
+  EXPECT_EQ(clickHechu(), LessonClickOutcome::Cancelled);
   EXPECT_EQ(prompts.shown.size(), 2u);  // the question and the save's failure
   EXPECT_EQ(host.editor, "pa da");
   EXPECT_TRUE(program.document.documentModified);

@@ -25,10 +25,11 @@ class RenderCommandTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder); }
 
   // Runs the command on text; returns the exit code and fills output with standard output.
-  int render(const std::string& text, const std::string& options, const std::string& wav = "out.wav") {
-    std::ofstream(folder / "piece.txt") << text;
+  int render(const std::string& text, const std::string& options, const std::string& wav = "out.wav",
+             const std::string& input = "piece.txt") {
+    std::ofstream(folder / input, std::ios::binary) << text;
     const std::string command = "cd '" + folder.string() + "' && XDG_CACHE_HOME='" + folder.string() + "' '" +
-                                SWARODI_CLI_PATH + "' render piece.txt -o " + wav + " " + options + " 2>stderr.txt";
+                                SWARODI_CLI_PATH + "' render " + input + " -o " + wav + " " + options + " 2>stderr.txt";
     FILE* pipe = popen(command.c_str(), "r");
     output.clear();
     char buffer[256];
@@ -98,6 +99,23 @@ TEST_F(RenderCommandTest, ThaalamModesAndTheFineAdjustmentAreHeard) {
   const std::span<const int16_t> steadyPlain(plain.data() + 3000, 1323);
   const double plainHz = measuredPitchHz(steadyPlain, 1318.6);
   EXPECT_NEAR(centsBetween(measuredPitchHz(steadyUp, plainHz * 1.035), plainHz), 60.0, 1.0);
+}
+
+TEST_F(RenderCommandTest, ANotationFileKeepsItsThaalamUnlessAnOptionChangesIt) {
+  // Dhruva in Sankeerna jathi, three notes per aksharam; long enough for the cycles to part.
+  std::string piece = "999999 0 0221022 025 03 09 00 \"12222222212122222222122222222\"";
+  for (int bar = 0; bar < 8; ++bar) piece += " sa ri ga ma |";
+  piece += "\r\n";
+  const std::string auto12 = "--sruthi-volume 0 --thaalam auto --beat-volume 12 ";
+  ASSERT_EQ(render(piece, auto12, "file.wav", "dhruva.swd"), 0) << errors();
+  ASSERT_EQ(render(piece, auto12 + "--thaalam-index 0 --laghu 9 --nadai 3", "given.wav", "dhruva.swd"), 0);
+  ASSERT_EQ(render(piece, auto12 + "--thaalam-index 4 --laghu 4 --nadai 4", "aadhi.wav", "dhruva.swd"), 0);
+  ASSERT_EQ(render(piece, auto12 + "--laghu 4", "chathusra.wav", "dhruva.swd"), 0);
+  ASSERT_EQ(render(piece, auto12 + "--thaalam-index 0 --laghu 4 --nadai 3", "chathusraGiven.wav", "dhruva.swd"), 0);
+  EXPECT_EQ(samples("file.wav"), samples("given.wav"));
+  EXPECT_NE(samples("file.wav"), samples("aadhi.wav"));
+  EXPECT_EQ(samples("chathusra.wav"), samples("chathusraGiven.wav"));
+  EXPECT_NE(samples("file.wav"), samples("chathusra.wav"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "common/NumericText.h"
 #include "common/ProgramFolders.h"
+#include "sound/DroneFileCheck.h"
 #include "sound/ManualBeat.h"
 #include "sound/SruthiFileChoice.h"
 #include "sound/TempSruthiFile.h"
@@ -28,7 +29,8 @@ int64_t dataFileLength(const std::string& name) {
 
 }  // namespace
 
-PlaybackDriver::PlaybackDriver(const PlaybackContext& context) : fileLength(dataFileLength), c_(context) {
+PlaybackDriver::PlaybackDriver(const PlaybackContext& context)
+    : fileLength(dataFileLength), droneUsable(isUsableDrone), c_(context) {
   c_.device.normalPointer = [&window = c_.window] { window.setBusyPointer(false); };
   c_.device.wave.setDoneListener([&pump = c_.pump] { pump.wake(); });
 }
@@ -93,6 +95,8 @@ int16_t PlaybackDriver::runPlayback(int16_t lastBlockIndex, int32_t instrumentCo
     sruthiLevel = 0;
     sruthiFile = toneTableFile;
     c_.window.disableSruthiVolumeMenu();
+  } else if (!droneUsable(sruthiFile) && reportedDamagedDrones_.insert(sruthiFile).second) {
+    c_.prompts.message("Sruthi file " + sruthiFile + " is damaged: Music will play without sruthi");
   }
   driverLastBlock = lastBlockIndex;
   if (const int32_t loaded = c_.renderer.prepare(toneTableFile.c_str(), sruthiFile.c_str(), instrumentCode);

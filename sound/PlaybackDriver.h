@@ -14,6 +14,7 @@
 // 0 (none), 1 (A) or 2 (B) on the device.
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "common/EventPump.h"
@@ -64,6 +65,8 @@ class PlaybackDriver {
 
   // A data file's length in bytes; not positive when missing or empty.
   std::function<int64_t(const std::string&)> fileLength;
+  // Whether a sruthi file that is there holds a drone that can be played.
+  std::function<bool(const std::string&)> droneUsable;
 
   bool playBusy = false;
   int16_t bufferFillState = 0;
@@ -99,6 +102,7 @@ class PlaybackDriver {
   PlaybackContext c_;
   // What the synthesizer was prepared with, so a Loop restart can begin the piece afresh.
   std::string pieceToneTableFile_;
+  std::set<std::string> reportedDamagedDrones_;  // each is told once
   std::string pieceSruthiFile_;
 };
 

@@ -1,5 +1,7 @@
 #include "app/cli/SoundOptions.h"
 
+#include <iostream>
+
 #include "common/NumericText.h"
 #include "common/StringLists.h"
 #include "sound/EchoRules.h"
@@ -102,25 +104,31 @@ bool applyThaalam(const CliArguments& arguments, PlaySettings& settings, const P
   return true;
 }
 
-// A confirmed fine adjustment of the current sruthi, with its temporary drone.
-bool applyFineAdjustment(const CliArguments& arguments, PlaySettings& settings, Prompts& prompts) {
+// A confirmed fine adjustment of the current sruthi, with its temporary drone; an exit code.
+int applyFineAdjustment(const CliArguments& arguments, PlaySettings& settings, RecordingPrompts& prompts) {
   const auto cents = integerOption(arguments, "--temp-sruthi", -kFineAdjustMaxCents, kFineAdjustMaxCents, 0);
-  if (!cents) return false;
+  if (!cents) return 2;
   std::string statusLine;
   FineAdjustDialogState dialog = loadFineAdjust(settings, statusLine);
   fineAdjustScrolled(dialog, *cents);
+  const size_t shownBefore = prompts.shown.size();
   confirmFineAdjust(settings, dialog, true, prompts);
-  return true;
+  // The only message a confirmation shows is that the temporary drone could not be written.
+  if (prompts.shown.size() > shownBefore) {
+    std::cerr << "swarodi-cli: " << prompts.shown.back().text << "\n";
+    return 1;
+  }
+  return 0;
 }
 }  // namespace
 
-bool applySoundOptions(const CliArguments& arguments, ProgramState& program, const PlayChoices& choices,
-                       Prompts& prompts) {
+int applySoundOptions(const CliArguments& arguments, ProgramState& program, const PlayChoices& choices,
+                      RecordingPrompts& prompts) {
   const auto sruthiVolume = integerOption(arguments, "--sruthi-volume", 0, 9, 5);
-  if (!sruthiVolume) return false;
+  if (!sruthiVolume) return 2;
   program.settings.sruthiVolume = *sruthiVolume;
-  return applyEcho(arguments, program) && applyThaalam(arguments, program.settings, choices) &&
-         applyFineAdjustment(arguments, program.settings, prompts);
+  if (!applyEcho(arguments, program) || !applyThaalam(arguments, program.settings, choices)) return 2;
+  return applyFineAdjustment(arguments, program.settings, prompts);
 }
 
 }  // namespace swarodi::cli

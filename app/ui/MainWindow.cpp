@@ -105,7 +105,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildControls() {
-  playButtons_ = new PlayButtons(client_);
+  playButtons_ = new PlayButtons(client_, *prompts_);
   for (int k = 0; k < 3; ++k) {
     PictureButton* button = playButtons_->button(static_cast<PlayButton>(k));
     placeTwips(button, designedPlace(button->objectName().toStdString()));

@@ -71,6 +71,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   // The editor
   std::string editorText() override;
   void setEditorText(const std::string& text) override;
+  bool editorTextFitsCodePage() override;
   int selectionStart() override;
   int selectionLength() override;
   void selectEditorText(int editorPos, int length) override;

@@ -329,6 +329,18 @@ TEST(PlaybackDriver, MissingDroneFilePlaysWithoutDrone) {
   EXPECT_EQ(h.queuedRuns(), (Runs{{1, 100}}));
 }
 
+TEST(PlaybackDriver, ADamagedDroneFileIsToldOnce) {
+  PlaybackHarness h;
+  h.build({{0, 100}});
+  h.damagedFiles = {"sr3e.wav"};
+  h.run();
+  h.run();
+  EXPECT_EQ(
+      h.prompts.shown,
+      (std::vector<ShownMessage>{{"Sruthi file sr3e.wav is damaged: Music will play without sruthi", std::nullopt}}));
+  EXPECT_EQ(h.renderer.prepared.size(), 2u) << "both plays go on";
+}
+
 TEST(PlaybackDriver, PlayRequestedDuringAPlayStopsIt) {
   PlaybackHarness h;
   h.build({{0, 100}, {0, 200}, {0, 300}});

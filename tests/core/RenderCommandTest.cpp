@@ -1,5 +1,6 @@
 // swarodi-cli render, run as a user would run it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,11 +26,13 @@ class RenderCommandTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder); }
 
   // Runs the command on text; returns the exit code and fills output with standard output.
+  // shellFirst runs before the command in the same shell.
   int render(const std::string& text, const std::string& options, const std::string& wav = "out.wav",
-             const std::string& input = "piece.txt") {
+             const std::string& shellFirst = "", const std::string& input = "piece.txt") {
     std::ofstream(folder / input, std::ios::binary) << text;
-    const std::string command = "cd '" + folder.string() + "' && XDG_CACHE_HOME='" + folder.string() + "' '" +
-                                SWARODI_CLI_PATH + "' render " + input + " -o " + wav + " " + options + " 2>stderr.txt";
+    const std::string command = "cd '" + folder.string() + "' && " + shellFirst + " XDG_CACHE_HOME='" +
+                                folder.string() + "' '" + SWARODI_CLI_PATH + "' render " + input + " -o " + wav + " " +
+                                options + " 2>stderr.txt";
     FILE* pipe = popen(command.c_str(), "r");
     output.clear();
     char buffer[256];
@@ -82,6 +85,40 @@ TEST_F(RenderCommandTest, RefusesWhatSaveWavRefuses) {
   }
 }
 
+TEST_F(RenderCommandTest, AnExportThatFailsExitsWithOneAndLeavesTheOldFile) {
+  std::ofstream(folder / "old.wav") << "old";
+  ASSERT_EQ(::mkfifo((folder / "fifo.wav").c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"gone/out.wav", "No such file or directory"},
+      {"fifo.wav", "Not a regular file"},
+      {"/dev/full", "Not a regular file"},
+  };
+  for (const auto& [wav, message] : cases) {
+    EXPECT_EQ(render("sa ri ga ma", "", wav), 1) << wav;
+    EXPECT_NE(errors().find(message), std::string::npos) << errors();
+  }
+  // A file size limit stops the write half way, as a full disk would.
+  EXPECT_EQ(render("sa ri ga ma | pa da ni Sa", "", "old.wav", "trap '' XFSZ; ulimit -f 8;"), 1);
+  EXPECT_NE(errors().find("Error in writing wav file File too large"), std::string::npos) << errors();
+  std::ifstream in(folder / "old.wav");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 4) << "piece, stderr, old, fifo, no leftovers";
+}
+
+TEST_F(RenderCommandTest, ADroneThatCannotBeResampledExitsWithOne) {
+  // The program's data, but with a folder where the sruthi file should be.
+  const fs::path data = folder / "data";
+  fs::create_directory(data);
+  const fs::path own = fs::path(SWARODI_CLI_PATH).parent_path() / ".." / ".." / "data";
+  for (const auto& entry : fs::directory_iterator(own))
+    fs::create_symlink(entry.path(), data / entry.path().filename());
+  fs::remove(data / "sr3e.wav");
+  fs::create_directory(data / "sr3e.wav");
+  EXPECT_EQ(render("sa ri ga ma", "--sruthi 4 --temp-sruthi 20", "out.wav", "SWARODI_DATA_DIR=data"), 1);
+  EXPECT_NE(errors().find("Error in file access Is a directory"), std::string::npos) << errors();
+  EXPECT_FALSE(fs::exists(folder / "out.wav"));
+}
+
 TEST_F(RenderCommandTest, ThaalamModesAndTheFineAdjustmentAreHeard) {
   const std::string text = "saaa saaa , ri";
   ASSERT_EQ(render(text, "--sruthi-volume 0", "manual.wav"), 0);
@@ -107,11 +144,11 @@ TEST_F(RenderCommandTest, ANotationFileKeepsItsThaalamUnlessAnOptionChangesIt) {
   for (int bar = 0; bar < 8; ++bar) piece += " sa ri ga ma |";
   piece += "\r\n";
   const std::string auto12 = "--sruthi-volume 0 --thaalam auto --beat-volume 12 ";
-  ASSERT_EQ(render(piece, auto12, "file.wav", "dhruva.swd"), 0) << errors();
-  ASSERT_EQ(render(piece, auto12 + "--thaalam-index 0 --laghu 9 --nadai 3", "given.wav", "dhruva.swd"), 0);
-  ASSERT_EQ(render(piece, auto12 + "--thaalam-index 4 --laghu 4 --nadai 4", "aadhi.wav", "dhruva.swd"), 0);
-  ASSERT_EQ(render(piece, auto12 + "--laghu 4", "chathusra.wav", "dhruva.swd"), 0);
-  ASSERT_EQ(render(piece, auto12 + "--thaalam-index 0 --laghu 4 --nadai 3", "chathusraGiven.wav", "dhruva.swd"), 0);
+  ASSERT_EQ(render(piece, auto12, "file.wav", "", "dhruva.swd"), 0) << errors();
+  ASSERT_EQ(render(piece, auto12 + "--thaalam-index 0 --laghu 9 --nadai 3", "given.wav", "", "dhruva.swd"), 0);
+  ASSERT_EQ(render(piece, auto12 + "--thaalam-index 4 --laghu 4 --nadai 4", "aadhi.wav", "", "dhruva.swd"), 0);
+  ASSERT_EQ(render(piece, auto12 + "--laghu 4", "chathusra.wav", "", "dhruva.swd"), 0);
+  ASSERT_EQ(render(piece, auto12 + "--thaalam-index 0 --laghu 4 --nadai 3", "chathusraGiven.wav", "", "dhruva.swd"), 0);
   EXPECT_EQ(samples("file.wav"), samples("given.wav"));
   EXPECT_NE(samples("file.wav"), samples("aadhi.wav"));
   EXPECT_EQ(samples("chathusra.wav"), samples("chathusraGiven.wav"));

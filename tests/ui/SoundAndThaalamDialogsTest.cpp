@@ -475,6 +475,21 @@ void SoundAndThaalamDialogsTest::startupChecksTheBeatSoundFile() {
   settings.beatSoundFile = file("no-such-talsnd.wav");
   QVERIFY(!checkBeatSoundFile(settings, prompts));
   QCOMPARE(prompts.shown, (std::vector<ShownMessage>{{"Talsound wav file not found. Auto thalam will not work", {}}}));
+
+  // Present but unusable: not a WAV file, or too short to hold a stroke for every sruthi.
+  for (const std::string& content : {std::string("not a wave file"), std::string(44 + 6000, '\0')}) {
+    prompts.shown.clear();
+    settings.beatSoundFile = file("damaged-talsnd.wav");
+    std::string bytes = content;
+    if (bytes.size() > 44) {
+      const std::vector<uint8_t> header = wavHeader(6000);
+      bytes.replace(0, header.size(), std::string(header.begin(), header.end()));
+    }
+    std::ofstream(settings.beatSoundFile, std::ios::binary) << bytes;
+    QVERIFY(!checkBeatSoundFile(settings, prompts));
+    QCOMPARE(prompts.shown, (std::vector<ShownMessage>{
+                                {"Talsound wav file " + settings.beatSoundFile + " is damaged. Auto thalam will not work", {}}}));
+  }
 }
 
 void SoundAndThaalamDialogsTest::exitRefusedLeavesPlaysAsUsual() {

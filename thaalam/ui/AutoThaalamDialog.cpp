@@ -8,24 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "thaalam/ui/RadioFrame.h"
+
 namespace swarodi {
 
 namespace {
-template <size_t N>
-QGroupBox* radioFrame(QWidget* parent, const char* caption, const char* name, const char* const (&captions)[N],
-                      std::array<QRadioButton*, N>& buttons, size_t count = N) {
-  auto* frame = new QGroupBox(caption, parent);
-  auto* layout = new QVBoxLayout(frame);
-  auto* group = new QButtonGroup(frame);
-  for (size_t i = 0; i < count; ++i) {
-    buttons[i] = new QRadioButton(captions[i], frame);
-    buttons[i]->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
-    group->addButton(buttons[i]);
-    layout->addWidget(buttons[i]);
-  }
-  return frame;
-}
-
 // A bar whose top end is its maximum, the loudest.
 QScrollBar* volumeBar(QWidget* parent, const char* name, int maximum) {
   auto* bar = new QScrollBar(Qt::Vertical, parent);

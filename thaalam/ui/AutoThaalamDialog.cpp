@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/DialogButtons.h"
 #include "thaalam/ui/RadioFrame.h"
 
 namespace swarodi {
@@ -38,13 +39,7 @@ AutoThaalamDialog::AutoThaalamDialog(QWidget* parent, const AutoThaalamValues& v
   setWindowTitle("Auto Thaalam Settings");
   setModal(true);
 
-  auto* ok = new QPushButton("&OK", this);
-  ok->setObjectName("cmdOK");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("&Cancel", this);
-  cancel->setObjectName("cmdCancel");
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  const auto [ok, cancel] = makeOkCancelButtons(this);
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(ok);
   buttons->addWidget(cancel);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/ui/DialogButtons.h"
 #include "thaalam/ui/RadioFrame.h"
 
 namespace swarodi {
@@ -40,13 +41,7 @@ ManualThaalamDialog::ManualThaalamDialog(QWidget* parent) : QDialog(parent) {
   frames->addWidget(radioFrame(this, "Beat Pitch", "optPitch", kPitches, pitches_));
   showChoice(0, 2);
 
-  auto* ok = new QPushButton("&OK", this);
-  ok->setObjectName("cmdOK");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("&Cancel", this);
-  cancel->setObjectName("cmdCancel");
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  const auto [ok, cancel] = makeOkCancelButtons(this);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok);

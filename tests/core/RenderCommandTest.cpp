@@ -28,15 +28,16 @@ class RenderCommandTest : public ::testing::Test {
   // Runs the command on text; returns the exit code and fills output with standard output.
   // shellFirst runs before the command in the same shell.
   int render(const std::string& text, const std::string& options, const std::string& wav = "out.wav",
-             const std::string& shellFirst = "") {
-    return cli(text, "render piece.txt -o " + wav + " " + options, shellFirst);
+             const std::string& shellFirst = "", const std::string& input = "piece.txt") {
+    return cli(text, "render " + input + " -o " + wav + " " + options, shellFirst, input);
   }
   // Play on the file device, as fast as it renders.
   int playInto(const std::string& wav, const std::string& text, const std::string& options) {
     return cli(text, "play " + options + " piece.txt", "SWARODI_AUDIO=file:" + (folder / wav).string() + ",fast");
   }
-  int cli(const std::string& text, const std::string& arguments, const std::string& shellFirst = "") {
-    std::ofstream(folder / "piece.txt") << text;
+  int cli(const std::string& text, const std::string& arguments, const std::string& shellFirst = "",
+          const std::string& input = "piece.txt") {
+    std::ofstream(folder / input, std::ios::binary) << text;
     const std::string command = "cd '" + folder.string() + "' && " + shellFirst + " XDG_CACHE_HOME='" +
                                 folder.string() + "' '" + SWARODI_CLI_PATH + "' " + arguments + " 2>stderr.txt";
     FILE* pipe = popen(command.c_str(), "r");
@@ -181,6 +182,23 @@ TEST_F(RenderCommandTest, TheOutputsExtensionChoosesTheFormat) {
   EXPECT_EQ(render(text, "--quality 11", "bad.ogg"), 2);
   EXPECT_NE(errors().find("--quality"), std::string::npos) << errors();
   EXPECT_FALSE(fs::exists(folder / "bad.ogg"));
+}
+
+TEST_F(RenderCommandTest, ANotationFileKeepsItsThaalamUnlessAnOptionChangesIt) {
+  // Dhruva in Sankeerna jathi, three notes per aksharam; long enough for the cycles to part.
+  std::string piece = "999999 0 0221022 025 03 09 00 \"12222222212122222222122222222\"";
+  for (int bar = 0; bar < 8; ++bar) piece += " sa ri ga ma |";
+  piece += "\r\n";
+  const std::string auto12 = "--sruthi-volume 0 --thaalam auto --beat-volume 12 ";
+  ASSERT_EQ(render(piece, auto12, "file.wav", "", "dhruva.swd"), 0) << errors();
+  ASSERT_EQ(render(piece, auto12 + "--thaalam-index 0 --laghu 9 --nadai 3", "given.wav", "", "dhruva.swd"), 0);
+  ASSERT_EQ(render(piece, auto12 + "--thaalam-index 4 --laghu 4 --nadai 4", "aadhi.wav", "", "dhruva.swd"), 0);
+  ASSERT_EQ(render(piece, auto12 + "--laghu 4", "chathusra.wav", "", "dhruva.swd"), 0);
+  ASSERT_EQ(render(piece, auto12 + "--thaalam-index 0 --laghu 4 --nadai 3", "chathusraGiven.wav", "", "dhruva.swd"), 0);
+  EXPECT_EQ(samples("file.wav"), samples("given.wav"));
+  EXPECT_NE(samples("file.wav"), samples("aadhi.wav"));
+  EXPECT_EQ(samples("chathusra.wav"), samples("chathusraGiven.wav"));
+  EXPECT_NE(samples("file.wav"), samples("chathusra.wav"));
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ int32_t ToneSynth::synblock16(std::span<const int32_t> blockWords, int16_t* outp
 
   float* mix = e.mix.data();
   std::copy(music, music + count, mix);
-  e.echo.process(music, mix, count, echoCount, echoDelays, echoStrengths);
+  e.echo.process(music, mix, count, echoCount, echoDelays, echoStrengths, e.rate / kStandardSampleRate);
   e.drone.mixInto(mix, count, sruthiBuffer, sruthiLevel);
   const std::string beatFile = soundFileAtRate(beatSoundFile == nullptr ? "" : beatSoundFile, e.rate);
   e.beatSounds.refresh(beatFile.c_str(), beatSoundOffsets, beatSoundLengths, beatBuffer,
@@ -210,7 +210,7 @@ int32_t ToneSynth::syntail16(int16_t* outputBuffer, int32_t outputCapacity, int1
     for (int32_t i = 0; i < fade; ++i) music[ringing - fade + i] *= 0.5f * (1.0f + std::cos(3.14159265f * (i + 1) / fade));
     e.instrument.reset();
   }
-  const int32_t echoSpan = e.echo.span(echoCount, echoDelays, echoStrengths);
+  const int32_t echoSpan = e.echo.span(echoCount, echoDelays, echoStrengths, e.rate / kStandardSampleRate);
   const int32_t droneFade = sruthiLevel > 0 && e.drone.loopLength() > 0 ? seconds(kDroneFadeSeconds) : 0;
   const int32_t sounding = std::max(ringing + echoSpan, droneFade);
   if (sounding == 0) return 0;
@@ -218,7 +218,7 @@ int32_t ToneSynth::syntail16(int16_t* outputBuffer, int32_t outputCapacity, int1
 
   float* mix = e.mix.data();
   std::copy(music, music + count, mix);
-  e.echo.process(music, mix, count, echoCount, echoDelays, echoStrengths);
+  e.echo.process(music, mix, count, echoCount, echoDelays, echoStrengths, e.rate / kStandardSampleRate);
   e.drone.mixFadingOut(mix, count, sruthiBuffer, sruthiLevel, droneFade);
   e.limiter.process(mix, outputBuffer, count);
   return count;

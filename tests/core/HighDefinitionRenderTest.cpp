@@ -8,6 +8,7 @@
 
 #include "SpectrumAnalyser.h"
 #include "SynthTestSupport.h"
+#include "sound/EchoRules.h"
 #include "sound/SampleRateSwitch.h"
 
 namespace swarodi::test {
@@ -66,7 +67,9 @@ TEST(HighDefinitionRender, SteadyNotesHaveNoAliasAndReachAboveTheStandardBand) {
     const auto samples = rig.render(BlockBuilder().notes({{c.pitchTenthsHz, 2400}}, c.toneWord).words());
     ASSERT_GE(samples.size(), static_cast<size_t>(hdSamples(400)) + 16384);
     const Spectrum spectrum = spectrumOf(std::span(samples).subspan(hdSamples(400), 16384), kHd);
-    if (!c.breath) EXPECT_LT(strongestBetweenHarmonicsDb(spectrum, c.pitchTenthsHz / 10.0), -80.0);
+    if (!c.breath) {
+      EXPECT_LT(strongestBetweenHarmonicsDb(spectrum, c.pitchTenthsHz / 10.0), -80.0);
+    }
     EXPECT_GT(topFrequencyHz(spectrum, -60.0), c.topAtLeastHz);
   }
 }
@@ -124,6 +127,26 @@ TEST(HighDefinitionRender, BeatsAndBlocksKeepTheirTimes) {
   ASSERT_GE(onsets[0].size(), 8u);
   ASSERT_EQ(onsets[1].size(), onsets[0].size());
   for (size_t i = 0; i < onsets[0].size(); ++i) EXPECT_NEAR(onsets[1][i], onsets[0][i], 0.0005) << "beat " << i;
+}
+
+// A delay beyond the standard rate's 6000-sample limit at 44100 still sounds when it would at 11025.
+TEST(HighDefinitionRender, EchoSoundsAtItsDelayInTime) {
+  for (const int32_t delayMs : {75, 300}) {
+    SCOPED_TRACE(testing::Message() << delayMs << " ms");
+    std::vector<int16_t> renders[2];
+    for (int echo = 0; echo < 2; ++echo) {
+      SynthRig rig;
+      rig.settings.echoCount = echo;
+      rig.settings.echoDelays[0] = echoDelaySamples(delayMs);
+      rig.settings.echoStrengths[0] = 0.5f;
+      prepare(rig, 0, kHd);
+      renders[echo] = rig.render(BlockBuilder().notes({{2200, 160}}).rest(1600).words());
+    }
+    ASSERT_EQ(renders[0].size(), renders[1].size());
+    size_t first = 0;
+    while (first < renders[0].size() && std::abs(renders[1][first] - renders[0][first]) <= 1) ++first;
+    EXPECT_NEAR(static_cast<double>(first) / kHd, delayMs / 1000.0, 0.001);
+  }
 }
 
 TEST(HighDefinitionRender, SwitchingRateKeepsEchoAndBeatSpacingInTime) {

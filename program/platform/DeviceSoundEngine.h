@@ -31,6 +31,7 @@ class DeviceSoundEngine : public SoundEngine {
   void stopClicked() override;
   void setVolume(uint32_t volumeWord) override;
   bool volumeControlAvailable() override { return device_.volumeControlAvailable; }
+  std::optional<BlockMoment> soundingMoment() override;
 
   bool paused() const { return control_.playPaused; }
   const SoundDevice& device() const { return device_; }

@@ -100,6 +100,8 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   QMenu* settings = addSubmenu(options, "&Settings", "mnuSettings");
   saveSettings = addChecked(settings, "&Save", "mnuSetSave", true);
   dontSaveSettings = addChecked(settings, "&Don't Save", "mnuSetNoSave", false);
+  colourNotation = addChecked(options, "Colour Notation", "mnuColourNotation", true);
+  showThaalam = addChecked(options, "Show Thaalam", "mnuShowThaalam", true);
 
   QMenu* gamakam = addMenu(bar, "&Gamakam", "mnuGamakam");
   addUnbuilt(gamakam, "&Tips", "mnuTips");

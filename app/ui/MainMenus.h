@@ -31,6 +31,7 @@ struct MainMenus {
   QMenu* options;
   QAction *startOfFile, *cursorPoint, *arial, *courier, *bigger, *smaller;
   QAction *saveSettings, *dontSaveSettings;
+  QAction *colourNotation, *showThaalam;
   QAction* echo;
   QMenu* help;
   QAction *swarodiHelp, *about;

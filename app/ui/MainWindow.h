@@ -15,13 +15,18 @@
 #include <memory>
 
 #include "app/ui/MainMenus.h"
+#include "app/ui/PlayFollower.h"
 #include "app/ui/RecentFilesMenu.h"
 #include "common/ui/QtEventPump.h"
 #include "common/ui/QtPrompts.h"
 #include "documents/DocumentCommands.h"
+#include "documents/DisplayOptions.h"
 #include "documents/DocumentHost.h"
 #include "documents/StartupSettings.h"
 #include "editing/ui/EditorCommands.h"
+#include "editing/ui/EditorMarks.h"
+#include "editing/ui/NotationEditor.h"
+#include "editing/ui/NotationHighlighter.h"
 #include "program/ProgramState.h"
 #include "program/SaveWavCommand.h"
 #include "program/SaveWavHost.h"
@@ -57,7 +62,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void stopClicked();
   bool playing() const { return playing_; }
   // Told after every compile of a play, with the segment and the compile's result.
-  void onCompiled(std::function<void(int, int16_t)> compiled) { preparation_->compiled = std::move(compiled); }
+  void onCompiled(std::function<void(int, int16_t)> compiled) { compiledListener_ = std::move(compiled); }
   bool documentModified() const { return program_.document.documentModified; }
   float playDuration() const { return program_.document.playDuration; }
   double editorFontSize() const { return program_.user.editorFontSize; }
@@ -114,6 +119,11 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void buildControls();
   void buildSidePanel();
   void buildAboutPanel();
+  // The colours, the sounding-note box and the thaalam strip (MainWindowPlayViews.cpp).
+  void buildPlayViews();
+  void setColourNotation(bool on);
+  void setShowThaalam(bool on);
+  void compiledForPlay(int segment, int16_t result);
   void connectMenus();
   void connectFileMenu();
   void applyStartupSettings();
@@ -142,7 +152,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   std::unique_ptr<PlayPreparation> preparation_;
 
   QWidget* client_ = nullptr;
-  QPlainTextEdit* editor_ = nullptr;
+  NotationEditor* editor_ = nullptr;
   QLineEdit* tempo_ = nullptr;
   QLabel* noteCount_ = nullptr;
   QLabel* sruthiAdjust_ = nullptr;
@@ -156,6 +166,12 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   MelamPanel* melamPanel_ = nullptr;
   std::unique_ptr<MainMenus> menus_;
   std::unique_ptr<EditorCommands> commands_;
+  std::unique_ptr<EditorMarks> marks_;
+  NotationHighlighter* highlighter_ = nullptr;
+  ThaalamStrip* thaalamStrip_ = nullptr;
+  PlayFollower* follower_ = nullptr;
+  DisplayOptions display_;
+  std::function<void(int, int16_t)> compiledListener_;
   std::unique_ptr<DocumentCommands> documents_;
   std::unique_ptr<SaveWavCommand> saveWav_;
   RecentFilesMenu* recentFiles_ = nullptr;

@@ -31,7 +31,6 @@ bool PlayFollower::refreshStrip() {
   const std::vector<int32_t> codes(s.beatPattern.begin(), s.beatPattern.begin() + cells);
   if (codes != strip_->beatCodes())
     strip_->setCycle(codes, angaGroups(thaalamStructure(s.thaalamIndex), s.laghuCount, cells));
-  strip_->setManual(s.thaalamMode == 1);
   const bool changed = stripShown() != stripWasShown_;
   stripWasShown_ = stripShown();
   strip_->setVisible(stripWasShown_);

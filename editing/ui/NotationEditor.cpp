@@ -20,8 +20,8 @@ void NotationEditor::resizeEvent(QResizeEvent* event) {
 
 void NotationEditor::placeStrip() {
   if (strip_ == nullptr || stripHeight_ == 0) return;
-  const QRect inside = contentsRect();
-  strip_->setGeometry(inside.left(), inside.top(), inside.width(), stripHeight_);
+  // As wide as the text area, clear of the scroll bar.
+  strip_->setGeometry(viewport()->x(), contentsRect().top(), viewport()->width(), stripHeight_);
 }
 
 }  // namespace swarodi

@@ -40,11 +40,6 @@ void ThaalamStrip::setPosition(int aksharam, int avartanam) {
   update();
 }
 
-void ThaalamStrip::setManual(bool manual) {
-  manual_ = manual;
-  update();
-}
-
 void ThaalamStrip::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kStripBackground);
@@ -76,9 +71,8 @@ void ThaalamStrip::paintEvent(QPaintEvent*) {
   }
   const QRect count(width() - kCountWidth, 0, kCountWidth - 2, height());
   painter.setPen(Qt::white);
-  const QString what = manual_ ? "Beat cycle" : "Avartanam";
   painter.drawText(count, Qt::AlignVCenter | Qt::AlignRight,
-                   avartanam_ > 0 ? QStringLiteral("%1 %2").arg(what).arg(avartanam_) : what);
+                   avartanam_ > 0 ? QStringLiteral("Avartanam %1").arg(avartanam_) : QStringLiteral("Avartanam"));
 }
 
 }  // namespace swarodi

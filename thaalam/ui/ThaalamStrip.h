@@ -17,7 +17,6 @@ class ThaalamStrip : public QWidget {
   void setCycle(const std::vector<int32_t>& beatCodes, const std::vector<AngaGroup>& groups);
   // aksharam -1 lights nothing; avartanam 0 shows no count.
   void setPosition(int aksharam, int avartanam);
-  void setManual(bool manual);
 
   int litAksharam() const { return aksharam_; }
   int avartanam() const { return avartanam_; }
@@ -31,7 +30,6 @@ class ThaalamStrip : public QWidget {
   std::vector<AngaGroup> groups_;
   int aksharam_ = -1;
   int avartanam_ = 0;
-  bool manual_ = false;
 };
 
 }  // namespace swarodi

@@ -10,6 +10,8 @@ namespace swarodi {
 namespace fs = std::filesystem;
 
 const std::string kNotationFileFilter = "SWARODI files|*.swd|All files|*.*";
+const std::string kChangedCharactersWarning =
+    "The text holds characters that a SWARODI file cannot store; they will be saved as \"?\". Save anyway?";
 
 namespace {
 std::string folderOf(const std::string& path) {
@@ -56,24 +58,23 @@ DocumentCommands::DocumentCommands(DocumentParts program, DocumentHost& host, Pr
   if (document_.fileDialogFolder.empty()) document_.fileDialogFolder = dialogHomeFolder_;
 }
 
-PromptAnswer DocumentCommands::askToSaveChanges(const std::string& titlePrefix) {
+PromptAnswer DocumentCommands::askAndSave(const std::string& titlePrefix, bool& saveFailed) {
   const PromptAnswer answer =
       prompts_.message("File has changed. Do you want to save the changes?", titlePrefix + document_.currentFilePath,
                        PromptButtons::YesNoCancel, PromptIcon::Question);
-  if (answer == PromptAnswer::Yes) {
-    if (document_.unnamed())
-      saveAs();
-    else
-      save();
-  }
+  saveFailed = answer == PromptAnswer::Yes && !(document_.unnamed() ? saveAs() : save());
   return answer;
+}
+
+PromptAnswer DocumentCommands::askToSaveChanges(const std::string& titlePrefix) {
+  bool saveFailed = false;
+  const PromptAnswer answer = askAndSave(titlePrefix, saveFailed);
+  return saveFailed ? PromptAnswer::Cancel : answer;
 }
 
 bool DocumentCommands::mayDiscardChanges(const std::string& titlePrefix) {
   if (!document_.documentModified || host_.editorText().empty()) return true;
-  const PromptAnswer answer = askToSaveChanges(titlePrefix);
-  if (answer == PromptAnswer::Cancel) return false;
-  return !(answer == PromptAnswer::Yes && document_.saveAsCancelled);
+  return askToSaveChanges(titlePrefix) != PromptAnswer::Cancel;
 }
 
 void DocumentCommands::showRecentFiles() {
@@ -96,7 +97,6 @@ void DocumentCommands::newDocument() {
     asked = true;
     answer = askToSaveChanges(kAskBeforeNew);
     if (answer == PromptAnswer::Cancel) return;
-    if (answer == PromptAnswer::Yes && document_.saveAsCancelled) return;
   }
   if (!document_.documentModified || (asked && answer == PromptAnswer::No)) {
     host_.setWindowTitle(windowTitleFor(kUntitledPath));
@@ -140,15 +140,24 @@ void DocumentCommands::open() {
   host_.focusEditor();
 }
 
-void DocumentCommands::save() {
-  if (document_.unnamed()) saveAs();
-  if (document_.unnamed()) return;
+bool DocumentCommands::mayChangeCharacters() {
+  if (host_.editorTextFitsCodePage()) return true;
+  return prompts_.message(kChangedCharactersWarning, std::string("SWARODI"), PromptButtons::OkCancel,
+                          PromptIcon::Warning) == PromptAnswer::Ok;
+}
+
+bool DocumentCommands::save() {
+  // Save As has asked already.
+  const bool namedNow = document_.unnamed();
+  if (namedNow && !saveAs()) return false;
+  if (!namedNow && !mayChangeCharacters()) return false;
   host_.readSwaraOptions(program_.melam);
   if (const auto error = writeNotationFile(document_.currentFilePath, program_, host_)) {
     prompts_.message(error->description);
-    return;
+    return false;
   }
   document_.fileDialogFolder = dialogHomeFolder_;
+  return true;
 }
 
 std::optional<std::string> DocumentCommands::askSaveName() {
@@ -170,10 +179,10 @@ std::optional<std::string> DocumentCommands::askSaveName() {
   }
 }
 
-void DocumentCommands::saveAs() {
+bool DocumentCommands::saveAs() {
   const auto chosen = askSaveName();
   std::optional<FileError> error;
-  if (chosen) {
+  if (chosen && mayChangeCharacters()) {
     host_.readSwaraOptions(program_.melam);
     error = writeNotationFile(*chosen, program_, host_);
     if (!error) {
@@ -182,7 +191,7 @@ void DocumentCommands::saveAs() {
       host_.setWindowTitle(windowTitleFor(*chosen));
       document_.recentFiles.add(*chosen);
       showRecentFiles();
-      return;
+      return true;
     }
   }
   document_.saveAsCancelled = true;
@@ -190,6 +199,7 @@ void DocumentCommands::saveAs() {
   if (error) prompts_.message(errorMessage(*error));
   host_.setSaveAsNoticeVisible(false);
   host_.focusEditor();
+  return false;
 }
 
 void DocumentCommands::openRecentFile(size_t index) {
@@ -215,9 +225,10 @@ void DocumentCommands::openRecentFile(size_t index) {
 
 bool DocumentCommands::closeRequested() {
   if (!document_.documentModified && !document_.saveAsCancelled) return true;
-  const PromptAnswer answer = askToSaveChanges(kAskBeforeNew);
+  bool saveFailed = false;
+  const PromptAnswer answer = askAndSave(kAskBeforeNew, saveFailed);
   if (answer == PromptAnswer::Cancel) return false;
-  if (answer == PromptAnswer::Yes && document_.saveAsCancelled) {
+  if (saveFailed) {
     document_.saveAsCancelled = false;
     return false;
   }

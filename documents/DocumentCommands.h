@@ -13,6 +13,7 @@ namespace swarodi {
 
 constexpr const char* kProgramTitle = "Swarodi";
 extern const std::string kNotationFileFilter;
+extern const std::string kChangedCharactersWarning;
 // Title prefixes of the unsaved-changes prompt.
 constexpr const char* kAskBeforeOpen = "SWARODI - ";  // Open and the recent files
 constexpr const char* kAskBeforeNew = "SWARODI-";     // New, closing and the lessons
@@ -39,15 +40,17 @@ class DocumentCommands {
 
   void newDocument();
   void open();
-  void save();
-  void saveAs();
+  // Both true when the file was written.
+  bool save();
+  bool saveAs();
   void openRecentFile(size_t index);
   // Opening the File menu.
   void fileMenuOpened() { document_.saveAsCancelled = false; }
   // The close button, the system menu and Exit: true when the window may close.
   bool closeRequested();
 
-  // Yes runs Save (or Save As for an unnamed document) before returning.
+  // Yes runs Save (or Save As for an unnamed document) before returning. A Yes whose save did
+  // not write the file comes back as Cancel, so the command that asked goes no further.
   PromptAnswer askToSaveChanges(const std::string& titlePrefix);
 
   // Both true when the file was read (a header that failed its checks still loads as text).
@@ -58,6 +61,9 @@ class DocumentCommands {
 
  private:
   bool mayDiscardChanges(const std::string& titlePrefix);
+  // Asks before a save that would turn characters into "?"; true to go on.
+  bool mayChangeCharacters();
+  PromptAnswer askAndSave(const std::string& titlePrefix, bool& saveFailed);
   void showLoadedFile(const std::string& path);
   void showRecentFiles();
   std::optional<std::string> askSaveName();

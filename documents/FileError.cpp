@@ -1,13 +1,12 @@
 #include "documents/FileError.h"
 
-#include <cstring>
-
 #include "common/NumericText.h"
+#include "common/RegularFileRead.h"
 
 namespace swarodi {
 
 FileError errorFromErrno(int number) {
-  return {number, std::strerror(number)};
+  return {number, fileErrorText(number)};
 }
 
 std::string errorMessage(const FileError& error, const std::string& gap) {

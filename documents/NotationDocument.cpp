@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "common/NumericText.h"
+#include "common/RegularFileRead.h"
 #include "documents/SafeFileWrite.h"
 #include "thaalam/Tempo.h"
 
 namespace swarodi {
 
 namespace {
-// Enough for any header the reader accepts and the 28000 bytes of text after it.
-constexpr size_t kReadLimitBytes = 1 << 20;
+// Far past anything typed by hand; a larger file is refused rather than loaded into the editor.
+constexpr size_t kReadLimitBytes = 4u << 20;
 constexpr const char* kTitle = "SWARODI";
 
 struct ReaderTexts {
@@ -46,11 +47,15 @@ const std::string kOlderFormatNotice =
 
 NotationReadResult readNotationFile(const std::filesystem::path& path, NotationReader reader, DocumentParts program,
                                     DocumentHost& host, Prompts& prompts) {
-  const FileBytes read = readFileStart(path, kReadLimitBytes);
-  if (read.error) return {read.error, std::nullopt, false};
-  const NotationFileParse parse = parseNotationFile(read.bytes, read.fileLength);
+  const RegularFileRead read = readRegularFile(path, kReadLimitBytes);
+  if (read.error) return {errorFromErrno(read.error), std::nullopt, false};
+  const NotationFileParse parse = parseNotationFile(read.bytes);
   if (parse.error) return {parse.error, std::nullopt, false};
-  const ParsedNotationFile& file = *parse.file;
+  return applyNotationFile(*parse.file, reader, program, host, prompts);
+}
+
+NotationReadResult applyNotationFile(const ParsedNotationFile& file, NotationReader reader, DocumentParts program,
+                                     DocumentHost& host, Prompts& prompts) {
   const ReaderTexts texts = textsFor(reader);
   PlaySettings& settings = program.settings;
 

@@ -27,6 +27,9 @@ struct NotationReadResult {
 // reader's messages and puts the text into the editor. Clears documentModified.
 NotationReadResult readNotationFile(const std::filesystem::path& path, NotationReader reader, DocumentParts program,
                                     DocumentHost& host, Prompts& prompts);
+// The same for a file already parsed.
+NotationReadResult applyNotationFile(const ParsedNotationFile& file, NotationReader reader, DocumentParts program,
+                                     DocumentHost& host, Prompts& prompts);
 
 // Writes the current document (the caller has read the melam panel). Clears documentModified on
 // success; a failure leaves the file on disk as it was.

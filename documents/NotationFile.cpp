@@ -64,7 +64,7 @@ std::string formatNotationFile(const NotationHeader& header, std::string_view ed
   return bytes;
 }
 
-NotationFileParse parseNotationFile(std::string_view bytes, uint64_t fileLength) {
+NotationFileParse parseNotationFile(std::string_view bytes) {
   InputFields fields(bytes);
   ParsedNotationFile file;
   const auto first = nextNumber(fields);
@@ -114,12 +114,11 @@ NotationFileParse parseNotationFile(std::string_view bytes, uint64_t fileLength)
     file.textStart = file.format == NotationFormat::Current ? 33 + file.beatField.size() : 12;
   }
 
-  file.tooLong = fileLength > kMaxNotationBytes;
+  file.tooLong = bytes.size() > kMaxNotationBytes;
   std::string_view text;
-  if (file.textStart < bytes.size()) text = bytes.substr(file.textStart, kMaxNotationBytes);
+  if (file.textStart < bytes.size()) text = bytes.substr(file.textStart);
   // The writer's record end is not part of the text, so saving and opening give back the same text.
-  const bool readToEnd = file.textStart + kMaxNotationBytes >= fileLength;
-  if (readToEnd && text.size() >= 2 && text.substr(text.size() - 2) == "\r\n") text.remove_suffix(2);
+  if (text.size() >= 2 && text.substr(text.size() - 2) == "\r\n") text.remove_suffix(2);
   file.text = toEditorLineEnds(text);
   return {file, std::nullopt};
 }

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "documents/FileError.h"
+#include "notation/PlayTextLimit.h"
 
 namespace swarodi {
 
 constexpr int64_t kCurrentFormatMarker = 999999;
 constexpr int64_t kHighestMelamCode = 322032;
-constexpr size_t kMaxNotationBytes = 28000;
+constexpr size_t kMaxNotationBytes = kMaxPlayTextBytes;  // longer files load whole, with a notice
 
 struct NotationHeader {
   std::string MelamCode;  // seven digits
@@ -48,7 +49,7 @@ struct ParsedNotationFile {
   int melamNumber = 0;    // codeToMelam of it
   size_t textStart = 0;   // 0-based: the header is part of the text when a check failed
   bool tooLong = false;   // the whole file is over 28000 bytes
-  std::string text;       // at most 28000 bytes from textStart, "\n" line ends, record end dropped
+  std::string text;       // everything from textStart, "\n" line ends, record end dropped
 };
 
 struct NotationFileParse {
@@ -56,8 +57,8 @@ struct NotationFileParse {
   std::optional<FileError> error;  // a file too short or damaged to read its header
 };
 
-// bytes: the file's start (enough for the header and 28000 bytes of text); fileLength: its size.
-NotationFileParse parseNotationFile(std::string_view bytes, uint64_t fileLength);
+// bytes: the whole file.
+NotationFileParse parseNotationFile(std::string_view bytes);
 
 // Editor text ("\n") to file text (CR LF) and back.
 std::string toFileLineEnds(std::string_view editorText);

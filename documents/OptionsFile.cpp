@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/ProgramFolders.h"
+#include "common/RegularFileRead.h"
 #include "documents/SafeFileWrite.h"
 
 namespace swarodi {
@@ -23,9 +24,8 @@ std::filesystem::path optionsFilePath() { return userConfigFolder() / kOptionsFi
 OptionsFile::ReadResult OptionsFile::read(const std::filesystem::path& path) {
   std::error_code missing;
   if (!std::filesystem::exists(path, missing)) return {};
-  const FileBytes file = readFileStart(path, kMaxOptionsBytes);
-  if (file.error) return {{}, file.error};
-  if (file.fileLength > kMaxOptionsBytes) return {{}, FileError{kDamagedFileError, "the file is too long"}};
+  const RegularFileRead file = readRegularFile(path, kMaxOptionsBytes);
+  if (file.error) return {{}, FileError{file.error, fileErrorText(file.error)}};
   return {parse(file.bytes), std::nullopt};
 }
 

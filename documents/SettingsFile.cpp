@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "common/ProgramFolders.h"
+#include "common/RegularFileRead.h"
 #include "documents/SafeFileWrite.h"
 #include "documents/StartupSettings.h"
 
@@ -40,7 +41,7 @@ fs::path settingsFilePath() {
 }
 
 std::optional<SettingsFileContent> readSettingsFile(const fs::path& path) {
-  const FileBytes read = readFileStart(path, kSettingsReadLimit);
+  const RegularFileRead read = readRegularFile(path, kSettingsReadLimit);
   if (read.error) return std::nullopt;
   return parseSettingsFile(read.bytes);
 }

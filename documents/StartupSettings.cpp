@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/NumericText.h"
+#include "sound/EchoRules.h"
 #include "sound/ManualBeat.h"
 
 namespace swarodi {
@@ -11,9 +12,7 @@ namespace {
 // The echo dialog's bars as designed: the delay in milliseconds (1..400) and the strengths in
 // per cent (0..100).
 constexpr int kDelayBarValue = 75;
-constexpr int kDelayBarMaximum = 400;
 constexpr std::array<int, 5> kStrengthBarValues{25, 16, 10, 5, 3};
-constexpr int kStrengthBarMaximum = 100;
 
 std::optional<int> instrumentMenuItemFor(int32_t code) {
   switch (code) {
@@ -62,12 +61,11 @@ StartupChoices startupChoices(const std::optional<SettingsFileContent>& stored) 
   c.checkLoop = r.loopChecked == 1;
   c.echoCount = r.echoCount != 0 ? 4 : 0;
   c.echoCaption = c.echoCount == 4 ? "E&cho(is on)" : "E&cho(is off)";
-  c.echoDelayMs = r.echoDelayMs > 0 && r.echoDelayMs <= kDelayBarMaximum ? r.echoDelayMs : kDelayBarValue;
-  const int16_t delaySamples = clampToInt16(roundHalfEven(c.echoDelayMs / 1000.0 * kSampleRate));
-  c.echoDelays.fill(delaySamples);
+  c.echoDelayMs = r.echoDelayMs > 0 && r.echoDelayMs <= kEchoDelayMaxMs ? r.echoDelayMs : kDelayBarValue;
+  c.echoDelays.fill(echoDelaySamples(c.echoDelayMs));
   for (size_t i = 0; i < c.echoStrengths.size(); ++i) {
     const float strength = r.echoStrengths[i];
-    const bool inRange = strength >= 0.0f && strength <= kStrengthBarMaximum / 100.0f;
+    const bool inRange = strength >= 0.0f && strength <= kEchoStrengthMax / 100.0f;
     c.echoStrengths[i] = inRange ? strength : static_cast<float>(kStrengthBarValues[i] / 100.0);
   }
   c.chooseCursorPlayStart = r.playStartAtCursor == 1;

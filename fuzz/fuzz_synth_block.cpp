@@ -1,5 +1,7 @@
 // Any words where a block should be: the synthesizer must answer with samples or an error code,
-// never read outside the words or write outside the buffer.
+// never read outside the words or write outside the buffer. The program's own tone tables (the
+// veena's with its two voices) and beat sound file are written once, since a fuzz build has no
+// data folder; the first bytes pick the instrument, the sruthi and the beats.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -8,51 +10,63 @@
 #include <vector>
 
 #include "sound/PlaySettings.h"
+#include "sound/synth/LittleEndian.h"
 #include "sound/synth/ToneSynth.h"
 #include "sound/synth/ToneTable.h"
+#include "sound/synth/WavReader.h"
+#include "sound/synth/tools/SoundRecipes.h"
+
+namespace fs = std::filesystem;
+using namespace swarodi;
 
 namespace {
-swarodi::ToneSynth* synths[2] = {nullptr, nullptr};  // one per family, so tables are built once
-std::vector<int16_t> sruthi(swarodi::kSruthiBufferBytes / 2);
-std::vector<uint8_t> beats(swarodi::kBeatBufferBytes);
-std::vector<int16_t> output(swarodi::kRenderCapacityBytes / 2);
+ToneSynth* synths[3] = {nullptr, nullptr, nullptr};  // one per table, so each is built once
+std::vector<int16_t> sruthi(kSruthiBufferBytes / 2);
+std::vector<uint8_t> beats(kBeatBufferBytes);
+std::vector<int16_t> output(kRenderCapacityBytes / 2);
 
-// A small table of each family, written once; the data folder may not exist in a fuzz build.
-std::string writeTable(swarodi::ToneFamily family) {
-  swarodi::ToneTableData table;
-  table.family = family;
-  table.harmonicCount = 4;
-  for (int band = 0; band < swarodi::kToneBandCount; ++band) {
-    swarodi::ToneBandRecipe recipe;
-    recipe.parameters = {0.3f, 1.0f, 0.1f, 0.5f, 3.0f, 20.0f, 5.0f, 0.3f, 0.1f, 4.0f, 10.0f, 0.2f};
-    recipe.spectrumA = {1.0f, 0.5f, 0.25f, 0.1f};
-    recipe.spectrumB = {1.0f, 0.8f, 0.6f, 0.4f};
-    table.bands.push_back(recipe);
-  }
-  const auto bytes = swarodi::encodeToneTable(table);
-  const auto path = std::filesystem::temp_directory_path() /
-                    (family == swarodi::ToneFamily::Wind ? "fuzz-wind.tbn" : "fuzz-plucked.tbn");
+std::string writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+  const fs::path path = fs::temp_directory_path() / ("swarodi-fuzz-" + name);
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path.string();
 }
+
+std::string writeBeatFile() {
+  const std::vector<int16_t> samples = sounds::beatSoundData();
+  std::vector<uint8_t> bytes = wavHeader(static_cast<uint32_t>(samples.size() * 2));
+  for (const int16_t sample : samples) le::put16(bytes, static_cast<uint16_t>(sample));
+  return writeFile("talsnd10.wav", bytes);
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string wind = writeTable(swarodi::ToneFamily::Wind);
-  static const std::string plucked = writeTable(swarodi::ToneFamily::PluckedString);
-  if (size < 1) return 0;
-  const bool useWind = data[0] & 1;
-  swarodi::ToneSynth*& synth = synths[useWind ? 1 : 0];
-  if (synth == nullptr) synth = new swarodi::ToneSynth;
-  synth->loadtonetab16((useWind ? wind : plucked).c_str(), "", sruthi.data(), useWind ? 3 : 0, 0);
-  std::vector<int32_t> words((size - 1) / 4);
-  if (!words.empty()) std::memcpy(words.data(), data + 1, words.size() * 4);
-  swarodi::PlaySettings s;
+  static const std::string tables[3] = {writeFile("vnm16f.tbn", encodeToneTable(sounds::veenaTable())),
+                                        writeFile("flm16.tbn", encodeToneTable(sounds::flute1Table())),
+                                        writeFile("flhhm5.tbn", encodeToneTable(sounds::flute2Table()))};
+  static const std::string beatFile = writeBeatFile();
+  if (size < 3) return 0;
+  static constexpr int kInstruments[4] = {0, 1, 3, 4};
+  const int instrument = kInstruments[data[0] % 4];
+  const int table = instrument <= 1 ? 0 : instrument - 2;
+  ToneSynth*& synth = synths[table];
+  if (synth == nullptr) synth = new ToneSynth;
+  synth->loadtonetab16(tables[table].c_str(), "", sruthi.data(), instrument, 0);
+
+  PlaySettings s;
+  s.sruthiIndex = static_cast<int16_t>(data[1] % 13 - 2);
+  applySruthiBeatOffsets(s);
+  const bool withBeats = data[0] & 4;
+  s.beatCycleLength = 8;
+  s.beatCount = withBeats ? s.beatCycleLength : int16_t{0};
+  for (int i = 0; i < 8; ++i) s.beatPattern[i] = 1 + (data[2] >> (i % 4)) % 3;
+  s.samplesPerAksharam = 400.0f + 50.0f * (data[2] % 40);
+  std::vector<int32_t> words((size - 3) / 4);
+  if (!words.empty()) std::memcpy(words.data(), data + 3, words.size() * 4);
   for (int block = 0; block < 2; ++block)
-    synth->synblock16(words, output.data(), 20000, sruthi.data(), beats.data(), s.sampleRate, 3, 10, s.echoCount,
-                      s.echoDelays.data(), s.echoStrengths.data(), s.beatCount, s.samplesPerAksharam,
-                      s.beatPattern.data(), s.beatSoundFile.c_str(), s.beatSoundOffsets.data(),
-                      s.beatSoundLengths.data(), s.beatVolumes.data(), s.synthOption, block == 0, 0);
+    synth->synblock16(words, output.data(), 20000, sruthi.data(), beats.data(), s.sampleRate, instrument, 10,
+                      s.echoCount, s.echoDelays.data(), s.echoStrengths.data(), s.beatCount, s.samplesPerAksharam,
+                      s.beatPattern.data(), beatFile.c_str(), s.beatSoundOffsets.data(), s.beatSoundLengths.data(),
+                      s.beatVolumes.data(), s.synthOption, block == 0, 0);
   return 0;
 }

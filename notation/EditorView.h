@@ -10,6 +10,8 @@ class EditorView {
   // The text with "\n" line ends; setting it runs the editor's change handling.
   virtual std::string editorText() = 0;
   virtual void setEditorText(const std::string& text) = 0;
+  // False when some character has no byte in the file's code page.
+  virtual bool editorTextFitsCodePage() = 0;
   virtual int selectionStart() = 0;
   virtual int selectionLength() = 0;
   virtual void selectEditorText(int editorPos, int length) = 0;

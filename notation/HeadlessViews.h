@@ -18,6 +18,7 @@ class HeadlessEditor : public virtual EditorView {
  public:
   std::string editorText() override { return editor; }
   void setEditorText(const std::string& text) override { editor = text; }
+  bool editorTextFitsCodePage() override { return editorFitsCodePage; }
   int selectionStart() override { return selStart; }
   int selectionLength() override { return selLength; }
   void selectEditorText(int editorPos, int length) override {
@@ -28,6 +29,7 @@ class HeadlessEditor : public virtual EditorView {
   void applyDirectivesForDisplay(const std::string& text) override { directiveTexts.push_back(text); }
 
   std::string editor;
+  bool editorFitsCodePage = true;
   int selStart = 0;
   int selLength = 0;
   bool editorFocused = false;

@@ -14,8 +14,11 @@ for target in "$build_dir"/fuzz/fuzz_*; do
   seeds="fuzz/seeds/${name#fuzz_}"
   dirs=("$corpus")
   [ -d "$seeds" ] && dirs+=("$seeds")
+  # As long as the texts the program meets; the compile target a little past the play limit.
+  max_len=28000
+  [ "$name" = fuzz_compile ] && max_len=30000
   echo "fuzzing $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=0 "${dirs[@]}" 2>"$build_dir/$name.log" \
+  "$target" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=0 "${dirs[@]}" 2>"$build_dir/$name.log" \
     || { tail -50 "$build_dir/$name.log"; echo "$name found a fault"; exit 1; }
 done
 echo "fuzzing found no fault"

@@ -1,19 +1,23 @@
 #include "sound/Bufsave.h"
 
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 
 namespace swarodi {
 
-int32_t bufsave(const void* bytes, const char* fileName, int32_t byteCount, const char* openMode) {
-  if (byteCount < 0 || fileName == nullptr || openMode == nullptr) return -EINVAL;
-  errno = 0;
-  std::FILE* file = std::fopen(fileName, openMode);
-  if (file == nullptr) return -(errno ? errno : EIO);
-  const size_t written = byteCount == 0 ? 0 : std::fwrite(bytes, 1, static_cast<size_t>(byteCount), file);
-  int error = written == static_cast<size_t>(byteCount) ? 0 : (errno ? errno : EIO);
-  if (std::fclose(file) != 0 && error == 0) error = errno ? errno : EIO;
-  return error ? -error : byteCount;
+int32_t bufsave(const void* bytes, int fd, int32_t byteCount) {
+  if (byteCount < 0 || fd < 0) return -EINVAL;
+  const auto* at = static_cast<const char*>(bytes);
+  size_t left = static_cast<size_t>(byteCount);
+  while (left > 0) {
+    const ssize_t written = ::write(fd, at, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return -(written < 0 ? errno : EIO);
+    at += written;
+    left -= static_cast<size_t>(written);
+  }
+  return byteCount;
 }
 
 }  // namespace swarodi

@@ -1,5 +1,9 @@
 #include "sound/PlayPreparation.h"
 
+#include <algorithm>
+
+#include "notation/PlayTextLimit.h"
+
 namespace swarodi {
 
 int insertMarkDashes(std::string& text, char mark) {
@@ -46,7 +50,7 @@ void PlayPreparation::beginPlay() {
     state_.textToPlay = host_.editorText().substr(host_.selectionStart(), host_.selectionLength());
     compiler_.playTextStart = host_.selectionStart();
   } else {
-    state_.textToPlay = host_.editorText();
+    state_.textToPlay = host_.editorText().substr(0, kMaxPlayTextBytes);
     compiler_.playTextStart = 0;
   }
   if (state_.textToPlay.empty()) {
@@ -92,7 +96,9 @@ void PlayPreparation::prepareText(bool hadSelection) {
     host_.setEditorText(editor.substr(0, start) + state_.textToPlay + editor.substr(start + length));
     host_.selectEditorText(start, length + inserted);
   } else {
-    host_.setEditorText(state_.textToPlay);
+    const std::string editor = host_.editorText();
+    const size_t played = std::min(editor.size(), state_.lastCompiledText.size());
+    host_.setEditorText(state_.textToPlay + editor.substr(played));
   }
   if (state_.textToPlay.back() != '-') state_.textToPlay += '-';
   host_.readSwaraOptions(melam_);

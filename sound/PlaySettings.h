@@ -49,6 +49,7 @@ struct PlaySettings : PitchReference {
   int16_t thaalamIndex = 4;
   int16_t laghuCount = 4;
   int16_t notesPerAksharam = 4;
+  int16_t savedNotesPerAksharam = 4;  // the auto-thaalam dialog's nadai of its last named thaalam
   std::array<int32_t, kBeatPatternCapacity> beatPattern{1, 2, 2, 2, 1, 2, 1, 2};
   int16_t beatCount = 8;
   int16_t beatCycleLength = 8;

@@ -7,9 +7,11 @@
 
 #include "common/NumericText.h"
 #include "common/ProgramFolders.h"
+#include "sound/DroneFileCheck.h"
 #include "sound/ManualBeat.h"
 #include "sound/SruthiFileChoice.h"
 #include "sound/TempSruthiFile.h"
+#include "sound/ThaalamChoices.h"
 
 namespace swarodi {
 
@@ -27,7 +29,8 @@ int64_t dataFileLength(const std::string& name) {
 
 }  // namespace
 
-PlaybackDriver::PlaybackDriver(const PlaybackContext& context) : fileLength(dataFileLength), c_(context) {
+PlaybackDriver::PlaybackDriver(const PlaybackContext& context)
+    : fileLength(dataFileLength), droneUsable(isUsableDrone), c_(context) {
   c_.device.normalPointer = [&window = c_.window] { window.setBusyPointer(false); };
   c_.device.wave.setDoneListener([&pump = c_.pump] { pump.wake(); });
 }
@@ -92,6 +95,8 @@ int16_t PlaybackDriver::runPlayback(int16_t lastBlockIndex, int32_t instrumentCo
     sruthiLevel = 0;
     sruthiFile = toneTableFile;
     c_.window.disableSruthiVolumeMenu();
+  } else if (!droneUsable(sruthiFile) && reportedDamagedDrones_.insert(sruthiFile).second) {
+    c_.prompts.message("Sruthi file " + sruthiFile + " is damaged: Music will play without sruthi");
   }
   driverLastBlock = lastBlockIndex;
   if (const int32_t loaded = c_.renderer.prepare(toneTableFile.c_str(), sruthiFile.c_str(), instrumentCode);
@@ -149,10 +154,7 @@ int PlaybackDriver::applyThaalamMarks(int block, bool firstBlock, Pass& pass) {
       if (!firstBlock) pass.pendingBeat = w == word::kBeatMark;
       break;
     case 0:
-      if (firstBlock) {
-        settings.beatCycleLength = settings.beatCount;
-        settings.beatCount = 0;
-      }
+      if (firstBlock) silenceAutoBeats(settings);
       break;
     default:
       break;

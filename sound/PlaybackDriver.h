@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "common/EventPump.h"
@@ -66,6 +67,8 @@ class PlaybackDriver {
 
   // A data file's length in bytes; not positive when missing or empty.
   std::function<int64_t(const std::string&)> fileLength;
+  // Whether a sruthi file that is there holds a drone that can be played.
+  std::function<bool(const std::string&)> droneUsable;
 
   bool playBusy = false;
   int16_t bufferFillState = 0;
@@ -105,6 +108,7 @@ class PlaybackDriver {
   std::array<QueuedBlock, 2> rendered_{};
   // What the synthesizer was prepared with, so a Loop restart can begin the piece afresh.
   std::string pieceToneTableFile_;
+  std::set<std::string> reportedDamagedDrones_;  // each is told once
   std::string pieceSruthiFile_;
 };
 

@@ -3,6 +3,7 @@
 // table, the Pause and Stop buttons and the volume bar.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "sound/PlayTimeline.h"
 
@@ -27,6 +28,11 @@ class SoundEngine {
   virtual void pauseClicked() = 0;
   // Ends a play or a compile and gives the controls back.
   virtual void stopClicked() = 0;
+  // Block 0 of the table alone, without drone, waiting for it (trial notes); during a play it
+  // stops the play instead.
+  virtual void playSingleBlock(int32_t instrumentCode, const std::string& sruthiFile) = 0;
+  // While Exit closes the window, a play that is ending leaves the editor focus alone.
+  virtual void setExitRequested(bool requested) = 0;
   virtual void setVolume(uint32_t volumeWord) = 0;
   virtual bool volumeControlAvailable() = 0;
   // Where the sound is now by the device's clock; empty when nothing is sounding.

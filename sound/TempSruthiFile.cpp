@@ -1,14 +1,13 @@
 #include "sound/TempSruthiFile.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "common/NumericText.h"
 #include "common/ProgramFolders.h"
+#include "common/RegularFileRead.h"
+#include "common/ReplacingFile.h"
+#include "sound/synth/FileBytes.h"
 
 namespace swarodi {
 
@@ -69,42 +68,34 @@ fs::path sruthiFilePath(const std::string& name) {
   return name == kTempSruthiFileName ? tempSruthiFilePath() : dataFile(name);
 }
 
-bool buildTempSruthiFile(PlaySettings& settings, float ratio, const std::string& source, Prompts& prompts) {
+std::optional<std::vector<uint8_t>> resampledDroneFile(std::string_view source, float ratio) {
   const double step = (ratio > 0.0f && std::isfinite(ratio)) ? ratio : 1.0;
-  std::ifstream in(sruthiFilePath(source), std::ios::binary);
-  if (!in) return fail(prompts, std::strerror(errno ? errno : ENOENT));
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() < 17) return fail(prompts, "The file is not a wave file.");
+  const std::vector<uint8_t> bytes(source.begin(), source.end());
+  if (bytes.size() < 17) return std::nullopt;
   const size_t headerBytes = bytes[16] + 28u;
-  if (headerBytes + 4 > bytes.size()) return fail(prompts, "The file is not a wave file.");
+  if (headerBytes + 4 > bytes.size()) return std::nullopt;
 
   std::vector<uint8_t> out(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(headerBytes));
   resample(bytes, headerBytes, step, out);
   put32(out, 4, static_cast<uint32_t>(out.size() - 8));
   put32(out, headerBytes - 4, static_cast<uint32_t>(out.size() - headerBytes));
+  return out;
+}
 
-  // Written beside the old file and renamed over it, so a failure leaves the old file whole.
+bool buildTempSruthiFile(PlaySettings& settings, float ratio, const std::string& source, Prompts& prompts) {
+  const RegularFileRead read = readRegularFile(sruthiFilePath(source), kMaxSruthiFileBytes);
+  if (read.error != 0) return fail(prompts, fileErrorText(read.error));
+  const auto out = resampledDroneFile(read.bytes, ratio);
+  if (!out) return fail(prompts, "The file is not a wave file.");
+
   const fs::path target = tempSruthiFilePath();
-  const fs::path partial = target.string() + ".part";
-  std::error_code error;
-  fs::create_directories(target.parent_path(), error);
-  {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    if (!file) return fail(prompts, std::strerror(errno ? errno : EACCES));
-    file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    file.flush();
-    if (!file) {
-      const int code = errno ? errno : EIO;
-      file.close();
-      fs::remove(partial, error);
-      return fail(prompts, std::strerror(code));
-    }
-  }
-  fs::rename(partial, target, error);
-  if (error) {
-    fs::remove(partial, error);
-    return fail(prompts, error.message());
-  }
+  std::error_code ignored;
+  fs::create_directories(target.parent_path(), ignored);
+  ReplacingFile file;
+  int error = file.open(target);
+  if (error == 0) error = file.write({reinterpret_cast<const char*>(out->data()), out->size()});
+  if (error == 0) error = file.commit();
+  if (error != 0) return fail(prompts, fileErrorText(error));
   settings.tempSruthiRatio = ratio;
   return true;
 }

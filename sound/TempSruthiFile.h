@@ -1,8 +1,12 @@
 #pragma once
 // The temporary drone "srtemp.wav": a sruthi file resampled for a fine adjustment, kept in the
 // per-user cache folder because the program data folder may be read-only.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/Prompts.h"
 #include "sound/PlaySettings.h"
@@ -20,5 +24,8 @@ std::filesystem::path sruthiFilePath(const std::string& name);
 // (linear interpolation, 31744-byte chunks as the file has always been cut). Sets
 // tempSruthiRatio on success; on a file error shows the message and keeps the old file.
 bool buildTempSruthiFile(PlaySettings& settings, float ratio, const std::string& source, Prompts& prompts);
+
+// The bytes of that file for a source file's bytes; nothing when the source is not a wave file.
+std::optional<std::vector<uint8_t>> resampledDroneFile(std::string_view source, float ratio);
 
 }  // namespace swarodi

@@ -1,14 +1,18 @@
 #include "sound/WavExport.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "common/NumericText.h"
 #include "common/ProgramFolders.h"
+#include "common/RegularFileRead.h"
+#include "common/ReplacingFile.h"
+#include "sound/DroneFileCheck.h"
 #include "sound/TempSruthiFile.h"
+#include "sound/ThaalamChoices.h"
 #include "sound/synth/WavReader.h"
 
 namespace swarodi {
@@ -26,53 +30,31 @@ bool hasContent(const fs::path& path) {
   return !error && size > 0;
 }
 
-// 0 or errno. A device or other special file is written through, never deleted.
-int createWithHeader(const std::string& path) {
-  std::error_code error;
-  if (fs::is_regular_file(path, error)) fs::remove(path, error);
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return errno ? errno : EIO;
-  const std::vector<uint8_t> header = wavHeader(0);
-  int result = std::fwrite(header.data(), 1, header.size(), file) == header.size() ? 0 : (errno ? errno : EIO);
-  if (std::fclose(file) != 0 && result == 0) result = errno ? errno : EIO;
-  return result;
-}
-
-void write32(std::FILE* file, long offset, uint32_t value) {
-  const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                            static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
-  if (std::fseek(file, offset, SEEK_SET) == 0) std::fwrite(bytes, 1, 4, file);
-}
-
-// 0 or errno. A file too short to hold the header is left as it is.
-int completeHeader(const std::string& path) {
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "r+b");
-  if (file == nullptr) return errno ? errno : EIO;
-  std::fseek(file, 0, SEEK_END);
-  const long length = std::ftell(file);
-  if (length >= 44) {
-    write32(file, 4, static_cast<uint32_t>(length - 8));
-    write32(file, 40, static_cast<uint32_t>(length - 44));
-  }
-  const bool failed = std::ferror(file) != 0;
-  const int code = errno;
-  if (std::fclose(file) != 0 || failed) return code ? code : EIO;
+// 0 or errno. The length fields are written once every block is in.
+int completeHeader(int fd) {
+  const off_t length = ::lseek(fd, 0, SEEK_END);
+  if (length < 0) return errno;
+  const auto put32 = [fd](off_t offset, uint32_t value) {
+    const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                              static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+    return ::pwrite(fd, bytes, 4, offset) == 4;
+  };
+  if (!put32(4, static_cast<uint32_t>(length - 8)) || !put32(40, static_cast<uint32_t>(length - 44)))
+    return errno ? errno : EIO;
   return 0;
 }
 
 int32_t fileFailure(WavExport& job, int error, int32_t sum) {
+  // The file being written is dropped in every case, so the old one stays whole.
   if (error == ENOSPC) {
     job.prompts.message("Disk full: part of wav will be written and may be corrupted", kSavTitle);
-    completeHeader(job.wavFilePath);
     return sum;
   }
   if (error == EACCES || error == EPERM || error == EROFS) {
     job.prompts.message("Access to the file denied: It may be in use by another program", kSavTitle);
     return export_error::kAccessDenied;
   }
-  job.prompts.message(std::string("Error in writing wav file ") + std::strerror(error), kSaveTitle);
+  job.prompts.message("Error in writing wav file " + fileErrorText(error), kSaveTitle);
   return export_error::kFileError;
 }
 
@@ -99,6 +81,8 @@ int32_t exportWav(WavExport& job, const BlockTable& table, int16_t lastBlockInde
     job.prompts.message("Unable to open " + sruthiFile + ": wav file will not have sruthi sound", kSavTitle);
     sruthiFile = kSilentSruthiSubstitute;
     level = 0;
+  } else if (!isUsableDrone(sruthiFile)) {
+    job.prompts.message("Sruthi file " + sruthiFile + " is damaged: wav file will not have sruthi sound", kSavTitle);
   }
   const int32_t loaded =
       job.synth.loadtonetab16(toneTableFile.c_str(), sruthiFile.c_str(), job.sruthiBuffer, instrumentCode, 0);
@@ -108,16 +92,20 @@ int32_t exportWav(WavExport& job, const BlockTable& table, int16_t lastBlockInde
   }
 
   job.fileCreated = false;
-  if (const int error = createWithHeader(job.wavFilePath); error != 0) return fileFailure(job, error, 0);
-  job.fileCreated = true;
+  // One descriptor on a file of our own for the whole export: a link swapped in for the path
+  // meanwhile is never written through.
+  ReplacingFile file;
+  if (const int error = file.open(job.wavFilePath); error != 0) return fileFailure(job, error, 0);
+  const std::vector<uint8_t> header = wavHeader(0);
+  if (const int error = file.write({reinterpret_cast<const char*>(header.data()), header.size()}); error != 0)
+    return fileFailure(job, error, 0);
 
   const bool autoMode = settings.thaalamMode == 2;
   const bool manualMode = settings.thaalamMode == 1;
   if (autoMode) {
     settings.beatCount = settings.beatCycleLength;
   } else if (settings.thaalamMode == 0) {
-    settings.beatCycleLength = settings.beatCount;
-    settings.beatCount = 0;
+    silenceAutoBeats(settings);
   }
   // Beats toggled off by the last "$" must not stay off for the next Play, which in auto mode
   // starts from beatCount.
@@ -164,11 +152,13 @@ int32_t exportWav(WavExport& job, const BlockTable& table, int16_t lastBlockInde
       job.prompts.message("Error(2) in writing wav file " + withLeadingBlank(int64_t{2} * n), kSaveTitle);
       return n;
     }
-    const int32_t appended = job.append(job.renderBufferA, job.wavFilePath.c_str(), 2 * n, "a+b");
+    const int32_t appended = job.append(job.renderBufferA, file.descriptor(), 2 * n);
     if (appended < 0) return fileFailure(job, -appended, sum);
     sum += appended;
   }
-  if (const int error = completeHeader(job.wavFilePath); error != 0) return fileFailure(job, error, sum);
+  if (const int error = completeHeader(file.descriptor()); error != 0) return fileFailure(job, error, sum);
+  if (const int error = file.commit(); error != 0) return fileFailure(job, error, sum);
+  job.fileCreated = true;
   return sum;
 }
 

@@ -2,7 +2,8 @@
 // Save Wav's renderer: every block of the prepared BlockTable through the synthesizer into one
 // WAV file, with the play's instrument, sruthi, echo and automatic-thaalam settings. The 44-byte
 // header goes first with zero length fields, each block is appended as it is rendered, and the
-// header is completed after the last block.
+// header is completed after the last block. The file is written beside the target and replaces
+// it only when complete: a failed export leaves the old file as it was.
 #include <cstdint>
 #include <string>
 
@@ -23,7 +24,7 @@ struct WavExport {
   uint8_t* beatBuffer;     // kBeatBufferBytes
   std::string wavFilePath;
   BufsaveFunction append = bufsave;
-  bool fileCreated = false;  // set once the header has been written
+  bool fileCreated = false;  // set once the complete file has replaced the target
 };
 
 namespace export_error {

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstdio>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+
+#include "common/RegularFileRead.h"
 
 namespace swarodi::cli {
 
@@ -37,8 +38,12 @@ std::optional<CliArguments> parseArguments(int argc, char** argv, int first, con
           return std::nullopt;
         }
       } else {
-        parsed.flags.push_back(word);
+        failUsage("unknown option '" + name + "'");
+        return std::nullopt;
       }
+    } else if (word.size() > 1 && word[0] == '-') {
+      failUsage("unknown option '" + word + "'");
+      return std::nullopt;
     } else if (!haveFile) {
       parsed.file = word;
       haveFile = true;
@@ -54,18 +59,31 @@ std::optional<CliArguments> parseArguments(int argc, char** argv, int first, con
   return parsed;
 }
 
-std::optional<std::string> readInput(const std::string& file) {
-  if (file == "-") {
-    std::ostringstream bytes;
-    bytes << std::cin.rdbuf();
-    return bytes.str();
+namespace {
+// As much as the window would open, and standard input as well.
+constexpr size_t kMaxInputBytes = 4u << 20;
+
+RegularFileRead readStandardInput() {
+  RegularFileRead read;
+  char chunk[65536];
+  while (read.bytes.size() <= kMaxInputBytes) {
+    const size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
+    read.bytes.append(chunk, got);
+    if (got < sizeof chunk) break;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::cerr << "swarodi-cli: cannot read " << file << "\n";
+  if (std::ferror(stdin)) read.error = EIO;
+  if (read.bytes.size() > kMaxInputBytes) read.error = kFileTooLargeError;
+  return read;
+}
+}  // namespace
+
+std::optional<std::string> readInput(const std::string& file) {
+  RegularFileRead read = file == "-" ? readStandardInput() : readRegularFile(file, kMaxInputBytes);
+  if (read.error != 0) {
+    std::cerr << "swarodi-cli: cannot read " << file << ": " << fileErrorText(read.error) << "\n";
     return std::nullopt;
   }
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return std::move(read.bytes);
 }
 
 std::optional<int> integerOption(const CliArguments& arguments, const std::string& name, int low, int high,

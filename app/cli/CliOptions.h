@@ -14,13 +14,14 @@ namespace swarodi::cli {
 struct CliArguments {
   std::string file;                            // "-" is standard input
   std::map<std::string, std::string> options;  // "--tempo" -> "40"
-  std::vector<std::string> flags;              // options given without a value
 };
 
-// Options that take a value are named in `valued`; returns nothing (and prints why) on a bad line.
+// Every option takes a value and is named in `valued`; returns nothing (and prints why) on a bad
+// line, an unknown option included.
 std::optional<CliArguments> parseArguments(int argc, char** argv, int first, const std::vector<std::string>& valued);
 
-// The file's bytes, or nothing (and a message on standard error) when it cannot be read.
+// The file's bytes, or nothing (and a message on standard error) when it cannot be read, is not
+// a regular file or is too long for a notation text.
 std::optional<std::string> readInput(const std::string& file);
 
 // The compile options: --tempo, --melam, --instrument, --sruthi, --scale. Applies them to a

@@ -70,7 +70,7 @@ int runPlay(int argc, char** argv) {
   if (!backends) return failUsage(error);
 
   HeadlessPlay session(program, choices, text);
-  if (!applySoundOptions(arguments, program, choices, session.prompts)) return 2;
+  if (const int failed = applySoundOptions(arguments, program, choices, session.prompts); failed != 0) return failed;
   DeviceSoundEngine* playbackHandle = nullptr;
   PlayScript script([&] { playbackHandle->stopClicked(); }, [&] { playbackHandle->pauseClicked(); });
   if (!applyScript(arguments, script)) return 2;

@@ -72,7 +72,7 @@ int runRender(int argc, char** argv) {
   PlayChoices& choices = start->choices;
   const std::string& text = start->text;
   HeadlessPlay session(program, choices, text);
-  if (!applySoundOptions(arguments, program, choices, session.prompts)) return 2;
+  if (const int failed = applySoundOptions(arguments, program, choices, session.prompts); failed != 0) return failed;
   RenderCompile compile(session);
   SaveWavCommand command(program, session.host, compile, session.prompts);
   if (!command.checkText()) return report(0, *output, false, session.prompts.shown);

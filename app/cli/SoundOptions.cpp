@@ -1,19 +1,21 @@
 #include "app/cli/SoundOptions.h"
 
-#include <cmath>
+#include <iostream>
 
 #include "common/NumericText.h"
 #include "common/StringLists.h"
+#include "sound/EchoRules.h"
 #include "sound/ManualBeat.h"
-#include "sound/TempSruthiFile.h"
+#include "sound/SruthiFineAdjust.h"
+#include "sound/ThaalamChoices.h"
 #include "thaalam/BeatPattern.h"
 #include "thaalam/Tempo.h"
 
 namespace swarodi::cli {
 
 const std::vector<std::string> kSoundOptionNames{
-    "--sruthi-volume", "--echo",  "--echo-delay",  "--echo-strengths", "--thaalam",      "--thaalam-index",
-    "--laghu",         "--nadai", "--beat-length", "--beat-volume",    "--count-volume", "--beat-instrument",
+    "--sruthi-volume", "--echo",       "--echo-delay",  "--echo-strengths", "--thaalam",      "--thaalam-index",
+    "--laghu",         "--nadai",      "--beat-length", "--beat-volume",    "--count-volume", "--beat-instrument",
     "--beat-pitch",    "--temp-sruthi"};
 
 namespace {
@@ -30,31 +32,30 @@ std::optional<int> wordOption(const CliArguments& arguments, const std::string& 
   return std::nullopt;
 }
 
-bool applyEcho(const CliArguments& arguments, PlaySettings& settings) {
+bool applyEcho(const CliArguments& arguments, ProgramState& program) {
   const auto echo = wordOption(arguments, "--echo", {"off", "on"}, 1);
-  const auto delayMs = integerOption(arguments, "--echo-delay", 1, 400, 75);
+  const auto delayMs = integerOption(arguments, "--echo-delay", kEchoDelayMinMs, kEchoDelayMaxMs, 75);
   if (!echo || !delayMs) return false;
-  std::vector<int16_t> strengths{25, 16, 10, 5, 3};
+  EchoChoice choice;
+  choice.on = *echo == 1;
+  choice.delayText = plainNumber(*delayMs);
   if (const auto found = arguments.options.find("--echo-strengths"); found != arguments.options.end()) {
     std::vector<std::string> pieces;
     bool good = splitList(found->second, ',', pieces) == 5;
     for (size_t i = 0; good && i < pieces.size(); ++i) {
       const std::string& piece = pieces[i];
       good = !piece.empty() && piece.size() <= 3 && piece.find_first_not_of("0123456789") == std::string::npos &&
-             std::stoi(piece) <= 100;
-      if (good) strengths[i] = static_cast<int16_t>(std::stoi(piece));
+             std::stoi(piece) <= kEchoStrengthMax;
+      if (good) choice.strengthTexts[i] = piece;
     }
     if (!good) {
       failUsage("--echo-strengths must be five per cent values 0..100 separated by commas");
       return false;
     }
   }
-  settings.echoCount = *echo == 1 ? 4 : 0;
-  const auto delaySamples = static_cast<int16_t>(roundHalfEven(*delayMs * settings.sampleRate / 1000.0));
-  for (size_t i = 0; i < 5; ++i) {
-    settings.echoDelays[i] = delaySamples;
-    settings.echoStrengths[i] = static_cast<float>(strengths[i] / 100.0);
-  }
+  // As the echo dialog's OK would store it on a freshly started program.
+  confirmEcho(choice, program.settings.echoCount, program.settings, program.user.echoDelayMs,
+              program.user.masterVolume);
   return true;
 }
 
@@ -78,44 +79,50 @@ bool applyThaalam(const CliArguments& arguments, PlaySettings& settings, const P
   }
   setBeatInstrument(settings, *instrument);
   setBeatPitch(settings, *pitch);
-
-  settings.thaalamIndex = static_cast<int16_t>(*thaalamIndex);
+  AutoThaalamValues values = autoThaalamValues(settings);
+  values.thaalamIndex = static_cast<int16_t>(*thaalamIndex);
   // Roopakam (Modern) is always counted in Chathusra.
-  settings.laghuCount = static_cast<int16_t>(*thaalamIndex == 9 ? 4 : *laghu);
-  settings.notesPerAksharam = static_cast<int16_t>(*nadai);
-  const std::vector<int32_t> pattern = buildBeatPattern(thaalamStructure(*thaalamIndex), settings.laghuCount);
-  settings.beatPattern.fill(0);
-  std::copy(pattern.begin(), pattern.end(), settings.beatPattern.begin());
-  settings.beatCycleLength = static_cast<int16_t>(pattern.size());
-  settings.samplesPerAksharam = Tempo::fromText(choices.tempo).samplesPerAksharam(*nadai, settings.sampleRate);
-  settings.beatSoundLengths[1] = 500 + 1000 * *beatLength;
-  settings.beatVolumes[1] = *beatVolume;
-  settings.beatVolumes[2] = *countVolume;
+  values.laghuCount = static_cast<int16_t>(*thaalamIndex == 9 ? 4 : *laghu);
+  values.notesPerAksharam = static_cast<int16_t>(*nadai);
+  values.beatLength = 500 + 1000 * *beatLength;
+  values.beatVolume = *beatVolume;
+  values.countVolume = *countVolume;
+  applyAutoThaalam(settings, values, choices.tempo);
+  if (*mode == 2)
+    chooseAutoThaalamMode(settings);
+  else if (*mode == 1)
+    confirmManualThaalam(settings, *instrument, *pitch);
+  else
+    chooseNoThaalam(settings);
   settings.thaalamMode = static_cast<int16_t>(*mode);
-  settings.beatCount = *mode == 2 ? settings.beatCycleLength : int16_t{0};
   return true;
 }
-// A confirmed fine adjustment of the current sruthi, with its temporary drone.
-bool applyFineAdjustment(const CliArguments& arguments, PlaySettings& settings, Prompts& prompts) {
-  const auto cents = integerOption(arguments, "--temp-sruthi", -60, 60, 0);
-  if (!cents) return false;
-  if (*cents == 0) return true;
-  settings.fineTuneRatio = static_cast<float>(std::pow(2.0, *cents / 1200.0));
-  settings.fineTuneSruthi = settings.sruthiIndex;
-  settings.fineTuneCents = static_cast<int16_t>(*cents);
-  setPitchReference(settings, settings.sruthiIndex, settings.instrumentCode);
-  buildTempSruthiFile(settings, settings.fineTuneRatio, sruthiEntry(settings.sruthiIndex).file, prompts);
-  return true;
+
+// A confirmed fine adjustment of the current sruthi, with its temporary drone; an exit code.
+int applyFineAdjustment(const CliArguments& arguments, PlaySettings& settings, RecordingPrompts& prompts) {
+  const auto cents = integerOption(arguments, "--temp-sruthi", -kFineAdjustMaxCents, kFineAdjustMaxCents, 0);
+  if (!cents) return 2;
+  std::string statusLine;
+  FineAdjustDialogState dialog = loadFineAdjust(settings, statusLine);
+  fineAdjustScrolled(dialog, *cents);
+  const size_t shownBefore = prompts.shown.size();
+  confirmFineAdjust(settings, dialog, true, prompts);
+  // The only message a confirmation shows is that the temporary drone could not be written.
+  if (prompts.shown.size() > shownBefore) {
+    std::cerr << "swarodi-cli: " << prompts.shown.back().text << "\n";
+    return 1;
+  }
+  return 0;
 }
 }  // namespace
 
-bool applySoundOptions(const CliArguments& arguments, ProgramState& program, const PlayChoices& choices,
-                       Prompts& prompts) {
+int applySoundOptions(const CliArguments& arguments, ProgramState& program, const PlayChoices& choices,
+                      RecordingPrompts& prompts) {
   const auto sruthiVolume = integerOption(arguments, "--sruthi-volume", 0, 9, 5);
-  if (!sruthiVolume) return false;
+  if (!sruthiVolume) return 2;
   program.settings.sruthiVolume = *sruthiVolume;
-  return applyEcho(arguments, program.settings) && applyThaalam(arguments, program.settings, choices) &&
-         applyFineAdjustment(arguments, program.settings, prompts);
+  if (!applyEcho(arguments, program) || !applyThaalam(arguments, program.settings, choices)) return 2;
+  return applyFineAdjustment(arguments, program.settings, prompts);
 }
 
 }  // namespace swarodi::cli

@@ -12,9 +12,10 @@ namespace swarodi::cli {
 
 extern const std::vector<std::string> kSoundOptionNames;
 
-// Applies the options after the compile options (the tempo decides the beat interval); false,
-// with a message, on a bad value. A fine adjustment's file messages go to prompts.
-bool applySoundOptions(const CliArguments& arguments, ProgramState& program, const PlayChoices& choices,
-                       Prompts& prompts);
+// Applies the options after the compile options (the tempo decides the beat interval). Returns
+// the exit code of a failure, or 0: 2 (with a message) on a bad value, 1 when the temporary
+// drone of a fine adjustment could not be written (its message printed from prompts).
+int applySoundOptions(const CliArguments& arguments, ProgramState& program, const PlayChoices& choices,
+                      RecordingPrompts& prompts);
 
 }  // namespace swarodi::cli

@@ -1,5 +1,6 @@
 // swarodi-cli: the program's compiler, counter and renderer without a window.
 #include <cstring>
+#include <exception>
 #include <iostream>
 #include <string>
 
@@ -59,13 +60,19 @@ int main(int argc, char** argv) {
     std::cout << "swarodi-cli " SWARODI_VERSION "\n";
     return 0;
   }
-  for (const Command& command : kCommands) {
-    if (std::strcmp(argv[1], command.name) != 0) continue;
-    if (const std::string problem = swarodi::missingDataFolderMessage(); needsSoundData(command) && !problem.empty()) {
-      std::cerr << "swarodi-cli: " << problem << "\n";
-      return 1;
+  try {
+    for (const Command& command : kCommands) {
+      if (std::strcmp(argv[1], command.name) != 0) continue;
+      if (const std::string problem = swarodi::missingDataFolderMessage(); needsSoundData(command) && !problem.empty()) {
+        std::cerr << "swarodi-cli: " << problem << "\n";
+        return 1;
+      }
+      return command.run(argc, argv);
     }
-    return command.run(argc, argv);
+  } catch (const std::exception& error) {
+    // A file the program could not handle is reported like any other failure, never an abort.
+    std::cerr << "swarodi-cli: " << error.what() << "\n";
+    return 1;
   }
   return usage();
 }

@@ -66,13 +66,13 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   paste = addItem(edit, "&Paste", "mnuPaste", QKeySequence("Ctrl+V"));
   del = addItem(edit, "&Delete  (Del)", "mnuDel");
   edit->addSeparator();
-  addUnbuilt(edit, "Convert to one Octave &Higher", "mnuUP");
-  addUnbuilt(edit, "Convert to one Octave &Lower", "mnuLower");
+  octaveUp = addItem(edit, "Convert to one Octave &Higher", "mnuUP");
+  octaveDown = addItem(edit, "Convert to one Octave &Lower", "mnuLower");
   edit->addSeparator();
   selectLine = addItem(edit, "&Select line", "mnuSelline", QKeySequence("F11"));
   edit->addSeparator();
-  addUnbuilt(edit, "&Find", "mnuFind", QKeySequence("Ctrl+F"));
-  addUnbuilt(edit, "Find &Again", "mnuAgain", QKeySequence("F3"));
+  find = addItem(edit, "&Find", "mnuFind", QKeySequence("Ctrl+F"));
+  findAgain = addItem(edit, "Find &Again", "mnuAgain", QKeySequence("F3"));
 
   sound = new SoundMenus(bar, program.settings, program.user.masterVolume, playback);
 
@@ -81,12 +81,12 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   temperedScale = addItem(scale, "&EqallyTempered", "mnuEqTmpScale");
 
   thaalam = addMenu(bar, "&Thaalam (Auto)", "mnuTal");
-  thaalamTypes = {addUnbuilt(thaalam, "&Auto (Click to Select Thaalam)", "mnuTaltype_0"),
-                  addUnbuilt(thaalam, "&Manual (Click to Select Instrument)", "mnuTaltype_1"),
-                  addUnbuilt(thaalam, "&No Thaalam", "mnuTaltype_2")};
+  thaalamTypes = {addItem(thaalam, "&Auto (Click to Select Thaalam)", "mnuTaltype_0"),
+                  addItem(thaalam, "&Manual (Click to Select Instrument)", "mnuTaltype_1"),
+                  addItem(thaalam, "&No Thaalam", "mnuTaltype_2")};
   for (QAction* type : thaalamTypes) type->setCheckable(true);
 
-  addUnbuilt(bar, "&Bracket Chk!", "mnuBracket");
+  bracketCheck = addItem(bar, "&Bracket Chk!", "mnuBracket");
 
   options = addMenu(bar, "&Options", "mnuOptions");
   QMenu* playStart = addSubmenu(options, "&Play Start Point", "mnuPlayStart");
@@ -104,16 +104,16 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   showThaalam = addChecked(options, "Show Thaalam", "mnuShowThaalam", true);
 
   QMenu* gamakam = addMenu(bar, "&Gamakam", "mnuGamakam");
-  addUnbuilt(gamakam, "&Tips", "mnuTips");
+  gamakamTips = addItem(gamakam, "&Tips", "mnuTips");
   QMenu* quickCodes = addSubmenu(gamakam, "&Quick-Codes", "mnuQuickCodes");
-  addUnbuilt(quickCodes, "&General", "mnuQcgen");
-  const char* codes[] = {"Ri1", "Ri2", "Ga1", "Ga2", "Ma1", "Ma2", "Da1", "Da2", "Ni1", "Ni2"};
-  for (int i = 0; i < 10; ++i) addUnbuilt(quickCodes, codes[i], QStringLiteral("mnuQcarr_%1").arg(i));
+  generalQuickCodes = addItem(quickCodes, "&General", "mnuQcgen");
+  for (int i = 0; i < 10; ++i)
+    swaraQuickCodes[i] = addItem(quickCodes, kQuickCodeCaptions[i], QStringLiteral("mnuQcarr_%1").arg(i));
 
-  echo = addUnbuilt(bar, "E&cho(is on)", "mnuEcho");
+  echo = addItem(bar, "E&cho(is on)", "mnuEcho");
 
   help = addMenu(bar, "&Help", "mnuHelp");
-  swarodiHelp = addUnbuilt(help, "&Swarodi Help", "mnuSwdHelp");
+  swarodiHelp = addItem(help, "&Swarodi Help", "mnuSwdHelp");
   help->addSeparator();
   about = addItem(help, "&About Swarodi", "mnuAboutNew");
 }

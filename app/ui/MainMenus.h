@@ -12,6 +12,9 @@
 
 namespace swarodi {
 
+// The captions of the quick-code items and buttons, Ri1 .. Ni2.
+inline constexpr const char* kQuickCodeCaptions[] = {"Ri1", "Ri2", "Ga1", "Ga2", "Ma1", "Ma2", "Da1", "Da2", "Ni1", "Ni2"};
+
 struct MainMenus {
   MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback);
 
@@ -23,15 +26,19 @@ struct MainMenus {
   QMenu* lessons;
   QMenu* edit;
   QAction *undo, *copy, *copyAll, *cut, *paste, *del, *selectLine;
+  QAction *octaveUp, *octaveDown, *find, *findAgain;
   SoundMenus* sound;
   QMenu* scale;
   QAction *naturalScale, *temperedScale;
   QMenu* thaalam;
   std::array<QAction*, 3> thaalamTypes;  // mnuTaltype: Auto, Manual, No Thaalam
+  QAction* bracketCheck;
   QMenu* options;
   QAction *startOfFile, *cursorPoint, *arial, *courier, *bigger, *smaller;
   QAction *saveSettings, *dontSaveSettings;
   QAction *colourNotation, *showThaalam;
+  QAction *gamakamTips, *generalQuickCodes;
+  std::array<QAction*, 10> swaraQuickCodes;  // mnuQcarr: Ri1 .. Ni2
   QAction* echo;
   QMenu* help;
   QAction *swarodiHelp, *about;

@@ -8,12 +8,15 @@
 #include <algorithm>
 
 #include "app/MainWindowLayout.h"
+#include "app/ui/EchoCommand.h"
+#include "app/ui/FineAdjustCommand.h"
 #include "common/ProgramFolders.h"
 #include "common/ui/Backgrounds.h"
 #include "common/ui/QtPrompts.h"
 #include "common/ui/Twips.h"
 #include "common/ui/Windows1252.h"
 #include "documents/SettingsFile.h"
+#include "sound/BeatSoundFileCheck.h"
 #include "sound/TempSruthiFile.h"
 
 namespace swarodi {
@@ -88,6 +91,7 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
 
   client_->installEventFilter(this);
   qApp->installEventFilter(this);
+  checkBeatSoundFile(program_.settings, *prompts_);
   bufferAllocResult_ = engine_->startUp();
   if (bufferAllocResult_ == 1)
     applyStartupSettings();
@@ -103,7 +107,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildControls() {
-  playButtons_ = new PlayButtons(client_);
+  playButtons_ = new PlayButtons(client_, *prompts_);
   for (int k = 0; k < 3; ++k) {
     PictureButton* button = playButtons_->button(static_cast<PlayButton>(k));
     placeTwips(button, designedPlace(button->objectName().toStdString()));
@@ -166,6 +170,7 @@ void MainWindow::buildControls() {
                          editorPalette.color(QPalette::Active, QPalette::HighlightedText));
   editor_->setPalette(editorPalette);
   commands_ = std::make_unique<EditorCommands>(editor_);
+  editingAids_ = std::make_unique<EditingAids>(editor_, *prompts_);
   connect(editor_, &QPlainTextEdit::textChanged, this, &MainWindow::editorTextChanged);
   editor_->installEventFilter(this);
   editor_->viewport()->installEventFilter(this);
@@ -223,16 +228,14 @@ void MainWindow::buildSidePanel() {
   tiny.setPointSizeF(7);
   caption->setFont(tiny);
   placeTwips(caption, {0, 30, 765, 360});
-  // The quick-code buttons open the gamakam viewer, which this program does not have yet.
   auto* general = new QPushButton("General", sidePanel_);
   general->setObjectName("cmdQcgen");
-  general->setEnabled(false);
+  connect(general, &QPushButton::clicked, this, [this] { editingAids_->openGamakam(kGeneralQuickCodeTopic); });
   placeTwips(general, {60, 390, 705, 240});
-  const char* codes[] = {"Ri1", "Ri2", "Ga1", "Ga2", "Ma1", "Ma2", "Da1", "Da2", "Ni1", "Ni2"};
   for (int i = 0; i < 10; ++i) {
-    auto* button = new QPushButton(codes[i], sidePanel_);
+    auto* button = new QPushButton(kQuickCodeCaptions[i], sidePanel_);
     button->setObjectName(QStringLiteral("cmdQcarr_%1").arg(i));
-    button->setEnabled(false);
+    connect(button, &QPushButton::clicked, this, [this, i] { editingAids_->openGamakam(i + 1); });
     placeTwips(button, {60, 630 + 240 * i, 705, 240});
   }
   volumeLabel_ = new QLabel("Vol", sidePanel_);
@@ -268,7 +271,14 @@ void MainWindow::buildAboutPanel() {
 
 void MainWindow::connectMenus() {
   MainMenus& m = *menus_;
-  connect(m.exit, &QAction::triggered, this, &QWidget::close);
+  connect(m.exit, &QAction::triggered, this, [this] {
+    engine_->setExitRequested(true);
+    if (!close()) engine_->setExitRequested(false);  // the window stays: plays end as usual again
+  });
+  new FineAdjustCommand(this, program_, *engine_, *prompts_, *m.sound, loop_, sruthiAdjust_);
+  new EchoCommand(this, program_, *m.sound, m.echo);
+  thaalamCommands_ =
+      new ThaalamMenuCommands(this, program_, *prompts_, m.thaalam, m.thaalamTypes, [this] { return tempoText(); });
   connect(m.undo, &QAction::triggered, this, [this] { commands_->undo(); });
   connect(m.copy, &QAction::triggered, this, [this] { commands_->copy(); });
   connect(m.copyAll, &QAction::triggered, this, [this] { commands_->copyAll(); });
@@ -301,6 +311,23 @@ void MainWindow::connectMenus() {
   connect(m.saveSettings, &QAction::triggered, this, [this] { chooseSaveSettings(true); });
   connect(m.dontSaveSettings, &QAction::triggered, this, [this] { chooseSaveSettings(false); });
   connect(m.about, &QAction::triggered, this, &MainWindow::showAbout);
+  connectEditingAids();
+}
+
+void MainWindow::connectEditingAids() {
+  MainMenus& m = *menus_;
+  EditingAids* aids = editingAids_.get();
+  connect(m.octaveUp, &QAction::triggered, this, [aids] { aids->convertOctave(OctaveDirection::Up); });
+  connect(m.octaveDown, &QAction::triggered, this, [aids] { aids->convertOctave(OctaveDirection::Down); });
+  connect(m.find, &QAction::triggered, this, [aids] { aids->find(); });
+  connect(m.findAgain, &QAction::triggered, this, [aids] { aids->findAgain(); });
+  connect(m.bracketCheck, &QAction::triggered, this, [aids] { aids->checkBrackets(); });
+  connect(m.gamakamTips, &QAction::triggered, this, [aids] { aids->openGamakam(kTipsTopic); });
+  connect(m.generalQuickCodes, &QAction::triggered, this, [aids] { aids->openGamakam(kGeneralQuickCodeTopic); });
+  for (int i = 0; i < 10; ++i)
+    connect(m.swaraQuickCodes[i], &QAction::triggered, this, [aids, i] { aids->openGamakam(i + 1); });
+  help_ = std::make_unique<HelpCommand>(this, *prompts_);
+  connect(m.swarodiHelp, &QAction::triggered, this, [this] { help_->openHelp(); });
 }
 
 void MainWindow::connectFileMenu() {
@@ -339,9 +366,7 @@ void MainWindow::chooseSaveSettings(bool save) {
 }
 
 void MainWindow::showThaalamMenu(int checkedItem, const QString& caption) {
-  for (int i = 0; i < static_cast<int>(menus_->thaalamTypes.size()); ++i)
-    menus_->thaalamTypes[i]->setChecked(i == checkedItem);
-  menus_->thaalam->setTitle(caption);
+  thaalamCommands_->showMenu(checkedItem, caption);
   follower_->refreshStrip();
 }
 
@@ -386,6 +411,7 @@ void MainWindow::shutDown() {
   program_.play.playStopFlag = true;
   program_.compiler.stopRequested = true;
   engine_->shutDown();
+  editingAids_->closeViewer();
   // Settings that were never read must not overwrite the stored ones.
   if (bufferAllocResult_ != 1) return;
   if (writeSettingsAtShutdown(settingsFilePath(), program_, *prompts_) == SettingsWriteOutcome::Failed) return;

@@ -14,15 +14,19 @@
 #include <functional>
 #include <memory>
 
+#include "app/ui/HelpCommand.h"
 #include "app/ui/MainMenus.h"
 #include "app/ui/PlayFollower.h"
 #include "app/ui/RecentFilesMenu.h"
+#include "app/ui/ThaalamMenuCommands.h"
 #include "common/ui/QtEventPump.h"
 #include "common/ui/QtPrompts.h"
 #include "documents/DocumentCommands.h"
 #include "documents/DisplayOptions.h"
 #include "documents/DocumentHost.h"
 #include "documents/StartupSettings.h"
+#include "editing/GamakamReference.h"
+#include "editing/ui/EditingAids.h"
 #include "editing/ui/EditorCommands.h"
 #include "editing/ui/EditorMarks.h"
 #include "editing/ui/NotationEditor.h"
@@ -50,6 +54,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   ~MainWindow() override;
 
   ProgramState& program() { return program_; }
+  HelpCommand& help() { return *help_; }
   // Start-up: the size from the screen's work area, centred a little above the middle.
   void placeOnScreen();
   // Start-up's last steps, once the window is shown: the command line (a start mode or a file,
@@ -71,6 +76,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   // The editor
   std::string editorText() override;
   void setEditorText(const std::string& text) override;
+  bool editorTextFitsCodePage() override;
   int selectionStart() override;
   int selectionLength() override;
   void selectEditorText(int editorPos, int length) override;
@@ -125,6 +131,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void setShowThaalam(bool on);
   void compiledForPlay(int segment, int16_t result);
   void connectMenus();
+  void connectEditingAids();
   void connectFileMenu();
   void applyStartupSettings();
   void showStartupChoices(const StartupChoices& choices);
@@ -165,6 +172,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   PlayButtons* playButtons_ = nullptr;
   MelamPanel* melamPanel_ = nullptr;
   std::unique_ptr<MainMenus> menus_;
+  ThaalamMenuCommands* thaalamCommands_ = nullptr;
   std::unique_ptr<EditorCommands> commands_;
   std::unique_ptr<EditorMarks> marks_;
   NotationHighlighter* highlighter_ = nullptr;
@@ -172,6 +180,8 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   PlayFollower* follower_ = nullptr;
   DisplayOptions display_;
   std::function<void(int, int16_t)> compiledListener_;
+  std::unique_ptr<EditingAids> editingAids_;
+  std::unique_ptr<HelpCommand> help_;
   std::unique_ptr<DocumentCommands> documents_;
   std::unique_ptr<SaveWavCommand> saveWav_;
   RecentFilesMenu* recentFiles_ = nullptr;

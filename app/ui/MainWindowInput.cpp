@@ -100,7 +100,7 @@ bool MainWindow::handleWindowKey(QKeyEvent* key) {
   const bool alt = modifiers == Qt::AltModifier;
   const int pressed = key->key();
   if (pressed == Qt::Key_F1) {
-    prompts_->message("Help is not available yet.");
+    help_->openHelp();
   } else if (pressed == Qt::Key_Escape || (alt && pressed == Qt::Key_S)) {
     melamPanel_->list()->hide();
     stopClicked();

@@ -22,6 +22,8 @@ void MainWindow::buildPlayViews() {
   menus_->showThaalam->setChecked(display_.showThaalam);
   setColourNotation(display_.colourNotation);
   follower_->setThaalamWanted(display_.showThaalam);
+  // After the thaalam dialogs have confirmed their choice.
+  connect(menus_->thaalam, &QMenu::triggered, this, [this] { follower_->refreshStrip(); });
   connect(menus_->colourNotation, &QAction::toggled, this, [this](bool on) {
     setColourNotation(on);
     saveDisplayOptions(display_, optionsFilePath(), *prompts_);

@@ -68,6 +68,9 @@ std::string MainWindow::editorText() {
   text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
   return toWindows1252(text);
 }
+bool MainWindow::editorTextFitsCodePage() {
+  return fitsWindows1252(editor_->document()->toRawText());
+}
 int MainWindow::selectionStart() {
   return editor_->textCursor().selectionStart();
 }

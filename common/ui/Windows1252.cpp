@@ -1,7 +1,9 @@
 #include "common/ui/Windows1252.h"
 
 #include <QFile>
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace swarodi {
 
@@ -17,11 +19,11 @@ char16_t unicodeFor(unsigned char byte) {
   return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char16_t{byte};
 }
 
-char byteFor(char16_t unit) {
+std::optional<char> byteFor(char16_t unit) {
   if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) return static_cast<char>(unit);
   for (size_t i = 0; i < kHighControls.size(); ++i)
     if (kHighControls[i] == unit) return static_cast<char>(0x80 + i);
-  return '?';
+  return std::nullopt;
 }
 }  // namespace
 
@@ -33,8 +35,15 @@ QString fromWindows1252(const std::string& bytes) {
 
 std::string toWindows1252(const QString& text) {
   std::string bytes(static_cast<size_t>(text.size()), '\0');
-  for (qsizetype i = 0; i < text.size(); ++i) bytes[static_cast<size_t>(i)] = byteFor(text[i].unicode());
+  for (qsizetype i = 0; i < text.size(); ++i) bytes[static_cast<size_t>(i)] = byteFor(text[i].unicode()).value_or('?');
   return bytes;
+}
+
+bool fitsWindows1252(const QString& text) {
+  // Line and paragraph separators are the editor's own line ends.
+  return std::all_of(text.begin(), text.end(), [](QChar ch) {
+    return ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator || byteFor(ch.unicode()).has_value();
+  });
 }
 
 QString fromFileSystemText(const std::string& bytes) {

@@ -9,6 +9,8 @@ namespace swarodi {
 QString fromWindows1252(const std::string& bytes);
 // A character the code page lacks becomes "?"; one byte per UTF-16 unit keeps positions aligned.
 std::string toWindows1252(const QString& text);
+// False when toWindows1252 would turn some character into "?".
+bool fitsWindows1252(const QString& text);
 
 // Paths, and texts that carry them (titles, menu captions, messages), in the file system's encoding.
 QString fromFileSystemText(const std::string& bytes);

@@ -36,6 +36,13 @@ void DeviceSoundEngine::startPlayback() {
   driver_.startPlayback();
 }
 
+void DeviceSoundEngine::playSingleBlock(int32_t instrumentCode, const std::string& sruthiFile) {
+  if (buffers_.bufferAllocResult != 1) return;
+  int32_t noDrone = 0;
+  std::string droneFile = sruthiFile;
+  driver_.runPlayback(0, instrumentCode, noDrone, 0, droneFile);
+}
+
 void DeviceSoundEngine::pauseClicked() {
   control_.pauseClicked();
 }

@@ -29,6 +29,8 @@ class DeviceSoundEngine : public SoundEngine {
   void startPlayback() override;
   void pauseClicked() override;
   void stopClicked() override;
+  void playSingleBlock(int32_t instrumentCode, const std::string& sruthiFile) override;
+  void setExitRequested(bool requested) override { driver_.exitRequested = requested; }
   void setVolume(uint32_t volumeWord) override;
   bool volumeControlAvailable() override { return device_.volumeControlAvailable; }
   std::optional<BlockMoment> soundingMoment() override;

@@ -54,10 +54,11 @@ class MelamPanel : public QObject {
   int selectedVariant(const Group& group) const;
 
   MelamState& melam_;
-  QFrame* frame_;
-  QLabel* label_;
-  QPushButton* selectButton_;
-  QListWidget* list_;
+  // The event filter sees the frame's events before the children exist.
+  QFrame* frame_ = nullptr;
+  QLabel* label_ = nullptr;
+  QPushButton* selectButton_ = nullptr;
+  QListWidget* list_ = nullptr;
   Group ri_{1, {}}, ga_{2, {}}, ma_{3, {}}, da_{5, {}}, ni_{6, {}};
   bool suppressSwaraClicks_ = false;
 };

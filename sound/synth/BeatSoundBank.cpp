@@ -12,7 +12,6 @@
 namespace swarodi {
 
 namespace {
-constexpr size_t kMaxFileBytes = 16u << 20;
 constexpr int32_t kFadeInSamples = 4;
 constexpr int32_t kFadeOutSamples = 64;
 }  // namespace
@@ -32,7 +31,7 @@ void BeatSoundBank::refresh(const char* fileName, const int32_t* offsets, const 
   if (!haveFile_ || name != fileName_) {
     fileName_ = name;
     haveFile_ = true;
-    auto bytes = name.empty() ? std::nullopt : readFileBytes(dataFile(name), kMaxFileBytes);
+    auto bytes = name.empty() ? std::nullopt : readFileBytes(dataFile(name), kMaxBeatSoundBytes);
     file_ = bytes ? std::move(*bytes) : std::vector<uint8_t>{};
     changed = true;
   }

@@ -23,8 +23,6 @@
 namespace swarodi {
 
 namespace {
-constexpr size_t kMaxToneTableBytes = 4u << 20;
-constexpr size_t kMaxSruthiFileBytes = 16u << 20;
 constexpr int32_t kMaxSampleRate = 96000;
 }  // namespace
 

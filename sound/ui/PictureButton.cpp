@@ -4,6 +4,8 @@
 #include <QPainter>
 
 #include "common/ProgramFolders.h"
+#include "common/RegularFileRead.h"
+#include "sound/ui/ButtonPictureArt.h"
 
 namespace swarodi {
 
@@ -11,13 +13,23 @@ PictureButton::PictureButton(QWidget* parent) : QWidget(parent) {
   setCursor(Qt::PointingHandCursor);
 }
 
+namespace {
+// The largest picture a button could want is far smaller.
+constexpr size_t kMaxPictureBytes = 4u << 20;
+}  // namespace
+
 bool PictureButton::showPicture(const QString& fileName) {
+  const RegularFileRead read = readRegularFile(dataFile(fileName.toStdString()), kMaxPictureBytes);
   QImage image;
-  if (!image.load(QString::fromStdString(dataFile(fileName.toStdString()).string()))) return false;
-  picture_ = image;
-  pictureName_ = fileName;
-  update();
-  return true;
+  const bool fromFile = read.error == 0 && image.loadFromData(reinterpret_cast<const uchar*>(read.bytes.data()),
+                                                              static_cast<int>(read.bytes.size()));
+  if (!fromFile) image = drawButtonPicture(fileName);
+  if (!image.isNull()) {
+    picture_ = image;
+    pictureName_ = fileName;
+    update();
+  }
+  return fromFile;
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {

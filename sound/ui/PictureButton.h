@@ -1,5 +1,5 @@
 #pragma once
-// A button that is only a picture read from a file: a missing file leaves the picture it shows.
+// A button that is only a picture read from a file, or drawn when the file cannot be read.
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -11,8 +11,8 @@ class PictureButton : public QWidget {
  public:
   explicit PictureButton(QWidget* parent = nullptr);
 
-  // Shows the picture of a data file; returns false, keeping the current picture, when it
-  // cannot be read.
+  // Shows the picture of a data file; returns false when it cannot be read, showing the drawn
+  // picture of that name instead (or keeping the current one for a name that has none).
   bool showPicture(const QString& fileName);
   QString pictureName() const { return pictureName_; }
 

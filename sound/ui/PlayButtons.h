@@ -3,6 +3,7 @@
 #include <QObject>
 #include <array>
 
+#include "common/Prompts.h"
 #include "sound/PlayHost.h"
 #include "sound/ui/PictureButton.h"
 
@@ -11,7 +12,8 @@ namespace swarodi {
 class PlayButtons : public QObject {
   Q_OBJECT
  public:
-  explicit PlayButtons(QWidget* parent);
+  // A picture file that cannot be read is told once, through prompts.
+  PlayButtons(QWidget* parent, Prompts& prompts);
 
   PictureButton* button(PlayButton which) const { return buttons_[which]; }
   void showButtonReady(PlayButton which);
@@ -24,7 +26,11 @@ class PlayButtons : public QObject {
   void clicked(int element);
 
  private:
+  void show(PictureButton* button, const char* fileName);
+
   std::array<PictureButton*, 3> buttons_{};
+  Prompts& prompts_;
+  bool toldUnreadable_ = false;
 };
 
 }  // namespace swarodi

@@ -53,7 +53,6 @@ SoundMenus::SoundMenus(QMenuBar* bar, PlaySettings& settings, int16_t& masterVol
   sruthi_->addSeparator();
   fineAdjust_ = sruthi_->addAction("&Fine Adjust Sruthi");
   fineAdjust_->setObjectName("mnuSrAdjust");
-  fineAdjust_->setEnabled(false);
   connect(sruthi_, &QMenu::aboutToShow, this, &SoundMenus::compiledTextStale);
 
   instrument_ = bar->addMenu("&Instru(Flute)");
@@ -92,6 +91,11 @@ void SoundMenus::chooseSruthiItem(int item) {
   emit sruthiAdjustLabelChanged(QString::fromLatin1(chooseSruthi(settings_, item - 2)));
   sruthi_->setTitle(QStringLiteral("S&ruthi(") + kSruthiItems[item].shortCaption);
   for (int i = 0; i < 13; ++i) sruthiItems_[i]->setChecked(i == item);
+}
+
+void SoundMenus::showFineAdjustedCaption(const std::string& suffix) {
+  const int item = settings_.sruthiIndex - kMinSruthiIndex;
+  sruthi_->setTitle(QStringLiteral("Sruthi(") + kSruthiItems[item].shortCaption + QString::fromLatin1(suffix));
 }
 
 void SoundMenus::chooseSruthiVolumeItem(int item) {

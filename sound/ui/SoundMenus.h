@@ -26,6 +26,8 @@ class SoundMenus : public QObject {
   void chooseInstrumentItem(int item);    // 0 Flute 1, 1 Flute 2, 2 Veena 1, 3 Veena 2
   void chooseSruthiItem(int item);        // 0..12, sruthiIndex + 2
   void chooseSruthiVolumeItem(int item);  // 0..9
+  // The Sruthi menu's caption after a fine adjustment: no underlined letter, then "+" or "-".
+  void showFineAdjustedCaption(const std::string& suffix);
   // The Vol bar, and the device volume it sets.
   void attachVolumeBar(QScrollBar* bar);
   void showMasterVolume(int16_t masterVolume);

@@ -68,13 +68,25 @@ TEST(Cli, BadCommandLinesFailWithAMessage) {
   const struct {
     const char* arguments;
     int status;
-  } cases[] = {{"compile --melam 73 -", 2}, {"compile --instrument 2 -", 2}, {"compile --scale just -", 2},
-               {"compile /no/such/file", 1}, {"compile", 2}, {"frobnicate -", 2}};
+  } cases[] = {{"compile --melam 73 -", 2},
+               {"compile --instrument 2 -", 2},
+               {"compile --scale just -", 2},
+               {"compile /no/such/file", 1},
+               {"compile", 2},
+               {"frobnicate -", 2},
+               {"compile --tempoo 40 -", 2},
+               {"count -x -", 2},
+               {"compile /tmp", 1},
+               {"compile /dev/zero", 1},
+               {"info /dev/zero", 1}};
   for (const auto& c : cases) {
     const Outcome outcome = runCli(c.arguments, "sa");
     EXPECT_EQ(outcome.status, c.status) << c.arguments;
     EXPECT_NE(outcome.output.find("swarodi-cli"), std::string::npos) << c.arguments;
   }
+  const Outcome endless = runCli("count -", std::string(5u << 20, 's'));
+  EXPECT_EQ(endless.status, 1);
+  EXPECT_NE(endless.output.find("cannot read -: File too large"), std::string::npos) << endless.output;
 }
 
 }  // namespace

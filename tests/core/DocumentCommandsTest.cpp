@@ -191,6 +191,59 @@ TEST_F(DocumentCommandsTest, SaveReportsAFailedWriteAndStaysModified) {
   EXPECT_EQ(program.document.documentModified, 1);
 }
 
+TEST_F(DocumentCommandsTest, AFailedSaveAtThePromptCancelsTheCommandThatAsked) {
+  const std::string other = lesson("other.swd");
+  program.document.recentFiles.add(other);
+  const std::pair<const char*, std::function<bool()>> cases[] = {
+      {"close", [&] { return commands.closeRequested(); }},
+      {"new", [&] { return commands.newDocument(), false; }},
+      {"open", [&] { return commands.open(), false; }},
+      {"recent", [&] { return commands.openRecentFile(0), false; }},
+  };
+  const std::string unwritable = folder.file("missing/x.swd");
+  for (const auto& [name, command] : cases) {
+    SCOPED_TRACE(name);
+    prompts.shown.clear();
+    editDocument(unwritable);
+    prompts.answers.push_back(PromptAnswer::Yes);
+    EXPECT_FALSE(command());
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[1].text, "No such file or directory");
+    EXPECT_EQ(host.editor, "sa ri");
+    EXPECT_EQ(program.document.currentFilePath, unwritable);
+    EXPECT_EQ(program.document.documentModified, 1);
+  }
+  EXPECT_TRUE(prompts.dialogs.empty());
+  prompts.answers.push_back(PromptAnswer::Yes);
+  EXPECT_EQ(commands.askToSaveChanges(kAskBeforeNew), PromptAnswer::Cancel) << "the lessons ask through this";
+}
+
+TEST_F(DocumentCommandsTest, WarnsBeforeASaveThatWouldChangeCharacters) {
+  const std::string path = folder.file("x.swd");
+  writeBytes(path, "old");
+  host.editorFitsCodePage = false;
+  for (const PromptAnswer answer : {PromptAnswer::Cancel, PromptAnswer::Ok}) {
+    editDocument(path);
+    prompts.answers.push_back(answer);
+    EXPECT_EQ(commands.save(), answer == PromptAnswer::Ok);
+    EXPECT_EQ(prompts.shown.back(), (ShownMessage{kChangedCharactersWarning, std::string("SWARODI")}));
+    EXPECT_EQ(readBytes(path) == "old", answer == PromptAnswer::Cancel);
+    EXPECT_EQ(program.document.documentModified, answer == PromptAnswer::Cancel ? 1 : 0);
+  }
+  // A document without a name is asked about once, by its Save As.
+  editDocument("");
+  prompts.shown.clear();
+  prompts.files.push_back(path);
+  prompts.answers.push_back(PromptAnswer::Ok);
+  EXPECT_TRUE(commands.save());
+  EXPECT_EQ(prompts.shown.size(), 1u);
+
+  host.editorFitsCodePage = true;
+  editDocument(path);
+  EXPECT_TRUE(commands.save());
+  EXPECT_EQ(prompts.shown.size(), 1u);
+}
+
 TEST_F(DocumentCommandsTest, ARecentFileThatIsGoneIsRemoved) {
   const std::string gone = folder.file("gone.swd");
   program.document.recentFiles.add(gone);

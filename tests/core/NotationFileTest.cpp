@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <random>
 
@@ -177,7 +178,7 @@ TEST_F(NotationFileTest, AHeaderFailingItsChecksLoadsAsTextWithItsMessage) {
   }
 }
 
-TEST_F(NotationFileTest, LimitsTextTo28000Bytes) {
+TEST_F(NotationFileTest, ALongFileLoadsWholeWithItsNotice) {
   const std::string header = "999999 0 0221022 032 04 04 04 \"\" ";
   struct Case {
     size_t fileLength;
@@ -189,7 +190,7 @@ TEST_F(NotationFileTest, LimitsTextTo28000Bytes) {
       {28000, NotationReader::Open, std::nullopt, 28000 - header.size() - 2},
       {28001, NotationReader::Open, "File too long. Only first 28000 characters will play", 28001 - header.size() - 2},
       {28001, NotationReader::RecentFile, "File too long. Only first 28000 bytes will play", 28001 - header.size() - 2},
-      {40000, NotationReader::Lesson, "File too long. Only first 28000 bytes will play", 28000},
+      {100000, NotationReader::Lesson, "File too long. Only first 28000 bytes will play", 100000 - header.size() - 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fileLength);
@@ -209,10 +210,38 @@ TEST_F(NotationFileTest, LimitsTextTo28000Bytes) {
   }
 }
 
+TEST_F(NotationFileTest, ALongFileSavesEverythingTheEditorHolds) {
+  const std::string path = folder.file("long.swd");
+  std::string text;
+  while (text.size() < 100000) text += "sa ri ga ma pa\r\n";
+  const std::string bytes = std::string(kExampleHeader) + text + "\r\n";
+  writeBytes(path, bytes);
+  ASSERT_FALSE(readNotationFile(path, NotationReader::Open, program, host, prompts).error);
+  ASSERT_FALSE(writeNotationFile(path, program, host));
+  EXPECT_EQ(readBytes(path), bytes);
+}
+
+TEST_F(NotationFileTest, SpecialFilesAreRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(folder.file("fifo.swd").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder.file("folder.swd"));
+  for (const std::string& path : {folder.file("fifo.swd"), std::string("/dev/zero"), folder.file("folder.swd")}) {
+    SCOPED_TRACE(path);
+    host.editor = "kept";
+    const auto read = readNotationFile(path, NotationReader::CommandLine, program, host, prompts);
+    ASSERT_TRUE(read.error);
+    EXPECT_EQ(errorMessage(*read.error),
+              path == "/dev/zero" || path.ends_with("fifo.swd") ? " 19 Not a regular file" : " 21 Is a directory");
+    EXPECT_EQ(host.editor, "kept");
+  }
+}
+
 TEST_F(NotationFileTest, RefusesFilesTooShortOrDamagedToReadAndChangesNothing) {
-  const std::vector<std::string> files{"", "5", "999999 0 0221022 032 04",
+  const std::vector<std::string> files{"",
+                                       "5",
+                                       "999999 0 0221022 032 04",
                                        "999999 0 0221022 032 04 04 04 \"" + std::string(40, '1') + "\" sa\r\n",
-                                       "999999 0 0221022 032 04 04 04 \"12", "999999 0 0221022 032 04 04 04 \"12\r\nsa"};
+                                       "999999 0 0221022 032 04 04 04 \"12",
+                                       "999999 0 0221022 032 04 04 04 \"12\r\nsa"};
   for (const std::string& bytes : files) {
     SCOPED_TRACE(bytes);
     ProgramState state;

@@ -230,6 +230,10 @@ TEST(PlaybackDriver, WithoutThaalamTheCycleLengthTakesTheBeatCount) {
   EXPECT_EQ(h.settings.beatCycleLength, 5);
   EXPECT_EQ(h.settings.beatCount, 0);
   EXPECT_EQ(h.midi.messages.size(), 0u);
+
+  // A second play, the beats already silent, keeps the cycle the document stores.
+  h.run();
+  EXPECT_EQ(h.settings.beatCycleLength, 5);
 }
 
 TEST(PlaybackDriver, ChoosesTheDroneFileHonouringAFineAdjustment) {
@@ -323,6 +327,18 @@ TEST(PlaybackDriver, MissingDroneFilePlaysWithoutDrone) {
   EXPECT_EQ(h.renderer.calls[0].sruthiLevel, 0);
   EXPECT_FALSE(h.window.sruthiVolumeMenuEnabled);
   EXPECT_EQ(h.queuedRuns(), (Runs{{1, 100}}));
+}
+
+TEST(PlaybackDriver, ADamagedDroneFileIsToldOnce) {
+  PlaybackHarness h;
+  h.build({{0, 100}});
+  h.damagedFiles = {"sr3e.wav"};
+  h.run();
+  h.run();
+  EXPECT_EQ(
+      h.prompts.shown,
+      (std::vector<ShownMessage>{{"Sruthi file sr3e.wav is damaged: Music will play without sruthi", std::nullopt}}));
+  EXPECT_EQ(h.renderer.prepared.size(), 2u) << "both plays go on";
 }
 
 TEST(PlaybackDriver, PlayRequestedDuringAPlayStopsIt) {

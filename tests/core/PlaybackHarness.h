@@ -109,6 +109,7 @@ struct PlaybackHarness {
     buffers.allocateBuffers();
     driverView = &driver;
     driver.fileLength = [this](const std::string& name) { return missingFiles.count(name) ? 0 : 1000; };
+    driver.droneUsable = [this](const std::string& name) { return !damagedFiles.count(name); };
     settings.sruthiVolume = 3;
   }
 
@@ -174,6 +175,7 @@ struct PlaybackHarness {
   PlaybackDriver driver{{settings, table, compiler, play, device, renderer, buffers, window, prompts, pump}};
   PauseAndStop control{device, driver, play, compiler, window};
   std::set<std::string> missingFiles;
+  std::set<std::string> damagedFiles;
 };
 
 }  // namespace swarodi::testing

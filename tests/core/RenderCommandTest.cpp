@@ -1,5 +1,6 @@
 // swarodi-cli render, run as a user would run it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,10 +26,13 @@ class RenderCommandTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder); }
 
   // Runs the command on text; returns the exit code and fills output with standard output.
-  int render(const std::string& text, const std::string& options, const std::string& wav = "out.wav") {
+  // shellFirst runs before the command in the same shell.
+  int render(const std::string& text, const std::string& options, const std::string& wav = "out.wav",
+             const std::string& shellFirst = "") {
     std::ofstream(folder / "piece.txt") << text;
-    const std::string command = "cd '" + folder.string() + "' && XDG_CACHE_HOME='" + folder.string() + "' '" +
-                                SWARODI_CLI_PATH + "' render piece.txt -o " + wav + " " + options + " 2>stderr.txt";
+    const std::string command = "cd '" + folder.string() + "' && " + shellFirst + " XDG_CACHE_HOME='" +
+                                folder.string() + "' '" + SWARODI_CLI_PATH + "' render piece.txt -o " + wav + " " +
+                                options + " 2>stderr.txt";
     FILE* pipe = popen(command.c_str(), "r");
     output.clear();
     char buffer[256];
@@ -79,6 +83,40 @@ TEST_F(RenderCommandTest, RefusesWhatSaveWavRefuses) {
     EXPECT_NE(errors().find(c.message), std::string::npos) << errors();
     EXPECT_FALSE(fs::exists(folder / "out.wav"));
   }
+}
+
+TEST_F(RenderCommandTest, AnExportThatFailsExitsWithOneAndLeavesTheOldFile) {
+  std::ofstream(folder / "old.wav") << "old";
+  ASSERT_EQ(::mkfifo((folder / "fifo.wav").c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"gone/out.wav", "No such file or directory"},
+      {"fifo.wav", "Not a regular file"},
+      {"/dev/full", "Not a regular file"},
+  };
+  for (const auto& [wav, message] : cases) {
+    EXPECT_EQ(render("sa ri ga ma", "", wav), 1) << wav;
+    EXPECT_NE(errors().find(message), std::string::npos) << errors();
+  }
+  // A file size limit stops the write half way, as a full disk would.
+  EXPECT_EQ(render("sa ri ga ma | pa da ni Sa", "", "old.wav", "trap '' XFSZ; ulimit -f 8;"), 1);
+  EXPECT_NE(errors().find("Error in writing wav file File too large"), std::string::npos) << errors();
+  std::ifstream in(folder / "old.wav");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 4) << "piece, stderr, old, fifo, no leftovers";
+}
+
+TEST_F(RenderCommandTest, ADroneThatCannotBeResampledExitsWithOne) {
+  // The program's data, but with a folder where the sruthi file should be.
+  const fs::path data = folder / "data";
+  fs::create_directory(data);
+  const fs::path own = fs::path(SWARODI_CLI_PATH).parent_path() / ".." / ".." / "data";
+  for (const auto& entry : fs::directory_iterator(own))
+    fs::create_symlink(entry.path(), data / entry.path().filename());
+  fs::remove(data / "sr3e.wav");
+  fs::create_directory(data / "sr3e.wav");
+  EXPECT_EQ(render("sa ri ga ma", "--sruthi 4 --temp-sruthi 20", "out.wav", "SWARODI_DATA_DIR=data"), 1);
+  EXPECT_NE(errors().find("Error in file access Is a directory"), std::string::npos) << errors();
+  EXPECT_FALSE(fs::exists(folder / "out.wav"));
 }
 
 TEST_F(RenderCommandTest, ThaalamModesAndTheFineAdjustmentAreHeard) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -119,6 +120,15 @@ struct SettingsFileTest : DocumentFixture {
     return started;
   }
 };
+
+TEST_F(SettingsFileTest, ASettingsFileThatIsNotAFileGivesTheDefaultsAtOnce) {
+  ASSERT_EQ(::mkfifo(folder.file("fifo.cfg").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder.file("zero.cfg"));
+  for (const std::string& path : {folder.file("fifo.cfg"), folder.file("zero.cfg")}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(readSettingsFile(path));
+  }
+}
 
 TEST_F(SettingsFileTest, AFirstStartCreatesTheFileAndTheNextStartReadsTheSameValues) {
   ProgramState first = startFrom(readSettingsFile(path));

@@ -1,5 +1,6 @@
 // The resampled drone of a fine adjustment, written into the user's cache folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -104,6 +105,27 @@ TEST_F(TempSruthiFileTest, AFileErrorKeepsThePreviousRatioAndFile) {
   EXPECT_EQ(prompts.shown[0].title, std::nullopt);
   EXPECT_EQ(settings.tempSruthiRatio, 0.5f);
   EXPECT_EQ(written().size(), 6u);
+}
+
+TEST_F(TempSruthiFileTest, SourcesThatAreNotDronesAreRefusedWithoutReadingThem) {
+  ASSERT_EQ(::mkfifo((folder / "fifo.wav").c_str(), 0600), 0);
+  fs::create_directory(folder / "folder.wav");
+  const fs::path huge = folder / "huge.wav";
+  std::ofstream(huge, std::ios::binary).write("RIFF", 4);
+  fs::resize_file(huge, 200u << 20);  // sparse: takes no room
+  const std::pair<fs::path, const char*> cases[] = {
+      {folder / "fifo.wav", "Not a regular file"},
+      {"/dev/zero", "Not a regular file"},
+      {folder / "folder.wav", "Is a directory"},
+      {huge, "File too large"},
+  };
+  for (const auto& [path, description] : cases) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(buildTempSruthiFile(settings, 2.0f, path.string(), prompts));
+    EXPECT_EQ(prompts.shown.back().text, std::string("Error in file access ") + description +
+                                             " Temporary Sruthi file not created. Use 0 sruthi Volume");
+  }
+  EXPECT_FALSE(fs::exists(tempSruthiFilePath()));
 }
 
 }  // namespace

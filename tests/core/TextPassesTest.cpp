@@ -17,7 +17,7 @@ TEST(NoteCount, CountsUnitsAndSeconds) {
       {"(sa ri)", " 1", 0.32f},     {"sa .", " 1.5", 0.48f},   {"sa ri {t50} ga ma", " 4", 1.64f},
       {"{t500} sa", " 1", 0.32f},   {"s a", " 1", 0.32f},      {"s-a", " 0", 0.0f},
       {"[sa] ri", " 1", 0.32f},     {"saaa rii", " 4", 1.28f}, {"si ra", " 0", 0.0f},
-      {"SA RI", " 2", 0.64f},       {"{T50}sa", " 1", 0.5f},       {"{t99999999} sa", " 1", 0.32f},
+      {"SA RI", " 2", 0.64f},       {"{T50}sa", " 1", 0.5f},   {"{t99999999} sa", " 1", 0.32f},
   };
   for (const auto& c : cases) {
     const NoteCountResult counted = countNotes(c.text, 32);
@@ -116,6 +116,15 @@ TEST(PlayPreparation, SelectionGrowsByTheInsertedDashes) {
   EXPECT_EQ(fixture.host.selectionStart(), 3);
   EXPECT_EQ(fixture.host.selectionLength(), 6);
   EXPECT_EQ(fixture.program.compiler.playTextStart, 3);
+}
+
+TEST(PlayPreparation, OnlyTheFirst28000BytesOfALongTextPlay) {
+  test::CompileFixture fixture;
+  std::string text(27995, ' ');
+  text += "sa+ri ga ma pa da";
+  fixture.play(text);
+  EXPECT_EQ(fixture.program.play.lastCompiledText, text.substr(0, 28000));
+  EXPECT_EQ(fixture.host.editor, std::string(27995, ' ') + "sa+-ri ga ma pa da") << "the rest stays in the editor";
 }
 
 TEST(PlayPreparation, StartAtTheCaret) {

@@ -1,5 +1,6 @@
 // Save Wav's renderer: the file it writes, its messages, and what it leaves in the settings.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,8 +44,9 @@ struct Table {
 class WavExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    path = (fs::temp_directory_path() / ("swarodi-export-" + std::to_string(::getpid()) + ".wav")).string();
-    fs::remove(path);
+    std::string pattern = (fs::temp_directory_path() / "swarodi-export-XXXXXX").string();
+    folder = ::mkdtemp(pattern.data());
+    path = (folder / "out.wav").string();
     settings.sruthiIndex = 2;
     settings.echoCount = 4;
     tables.add({151, 0, 5233, 800});
@@ -52,13 +54,16 @@ class WavExportTest : public ::testing::Test {
     tables.add({146, 151, 0, 5233, 600});
     tables.end();
   }
-  void TearDown() override { fs::remove(path); }
+  void TearDown() override { fs::remove_all(folder); }
+  size_t filesInFolder() const { return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {})); }
+  void writeOldFile() { std::ofstream(path, std::ios::binary) << "old wav"; }
 
   int32_t run(int32_t instrument = 3, int32_t level = 10, BufsaveFunction append = bufsave) {
     WavExport job{settings, prompts, synth, render.data(), sruthi.data(), beat.data(), path, append};
     return exportWav(job, tables.table, tables.table.lastBlockIndex, instrument, level, sruthiFile);
   }
 
+  fs::path folder;
   std::string path;
   PlaySettings settings;
   RecordingPrompts prompts;
@@ -103,7 +108,7 @@ TEST_F(WavExportTest, FollowsTheThaalamModes) {
     int16_t beatCountAfter;
     int16_t cycleAfter;
   };
-  for (const Case& c : {Case{2, 0, 8, 8}, Case{0, 8, 0, 8}, Case{1, 0, 0, 8}}) {
+  for (const Case& c : {Case{2, 0, 8, 8}, Case{0, 8, 0, 8}, Case{0, 0, 0, 8}, Case{1, 0, 0, 8}}) {
     settings.thaalamMode = c.mode;
     settings.beatCount = c.beatCountBefore;
     settings.beatCycleLength = 8;
@@ -148,59 +153,98 @@ TEST_F(WavExportTest, ChecksBeforeTouchingTheFile) {
                                                 "SWARODI - Sav Wav"}));
   EXPECT_EQ(sruthiFile, "vnm1k.tbn");
   EXPECT_GT(fs::file_size(path), 44u);
+
+  sruthiFile = (folder / "damaged.wav").string();
+  std::ofstream(sruthiFile) << "not a wave file";
+  run();
+  EXPECT_EQ(prompts.shown.back(),
+            (ShownMessage{"Sruthi file " + sruthiFile + " is damaged: wav file will not have sruthi sound",
+                          "SWARODI - Sav Wav"}));
 }
 
-TEST_F(WavExportTest, ABlockThatFailsToRenderStopsWithTheBlocksSoFar) {
+TEST_F(WavExportTest, ABlockThatFailsToRenderLeavesTheOldFile) {
+  writeOldFile();
   tables.table.words[tables.table.blockStart[1] + 1] = 146;  // a mark inside block 1
   const int32_t result = run();
   EXPECT_EQ(result, block_error::kBadWord);
   EXPECT_EQ(prompts.shown.back(), (ShownMessage{"Error(2) in writing wav file -4", "SWARODI - Save Wav"}));
-  const auto bytes = fileBytes(path);
-  EXPECT_EQ(bytes.size(), 44u + 2 * unitsToSamples(800));
-  EXPECT_EQ(le::u32(bytes.data() + 4), 0u);
-  EXPECT_EQ(le::u32(bytes.data() + 40), 0u);
+  EXPECT_EQ(fileBytes(path), (std::vector<uint8_t>{'o', 'l', 'd', ' ', 'w', 'a', 'v'}));
+  EXPECT_EQ(filesInFolder(), 1u);
 }
 
 // An appender whose disk fills after a budget of bytes: it writes what fits, then fails.
 size_t gDiskBudget = 0;
-int32_t fillingDisk(const void* bytes, const char* name, int32_t count, const char* mode) {
+int32_t fillingDisk(const void* bytes, int fd, int32_t count) {
   const auto fits = static_cast<int32_t>(std::min<size_t>(gDiskBudget, static_cast<size_t>(count)));
   gDiskBudget -= static_cast<size_t>(fits);
-  bufsave(bytes, name, fits, mode);
+  bufsave(bytes, fd, fits);
   return fits == count ? count : -ENOSPC;
 }
-int32_t deniedFile(const void*, const char*, int32_t, const char*) {
+int32_t deniedFile(const void*, int, int32_t) {
   return -EACCES;
 }
-int32_t brokenDisk(const void*, const char*, int32_t, const char*) {
+int32_t brokenDisk(const void*, int, int32_t) {
   return -EIO;
 }
 
-TEST_F(WavExportTest, FileErrorsShowTheirMessages) {
+TEST_F(WavExportTest, FileErrorsShowTheirMessagesAndKeepTheOldFile) {
+  writeOldFile();
+  const auto old = fileBytes(path);
   gDiskBudget = 2 * static_cast<size_t>(unitsToSamples(800)) + 1001;
   const int32_t result = run(3, 10, fillingDisk);
   EXPECT_EQ(prompts.shown.back(),
             (ShownMessage{"Disk full: part of wav will be written and may be corrupted", "SWARODI - Sav Wav"}));
   EXPECT_EQ(result, 2 * unitsToSamples(800));
-  const auto bytes = fileBytes(path);
-  ASSERT_EQ(bytes.size(), 44u + 2 * unitsToSamples(800) + 1001);
-  EXPECT_EQ(le::u32(bytes.data() + 4), bytes.size() - 8);
-  EXPECT_EQ(le::u32(bytes.data() + 40), bytes.size() - 44);
 
   EXPECT_EQ(run(3, 10, deniedFile), export_error::kAccessDenied);
   EXPECT_EQ(prompts.shown.back(),
             (ShownMessage{"Access to the file denied: It may be in use by another program", "SWARODI - Sav Wav"}));
   EXPECT_EQ(run(3, 10, brokenDisk), export_error::kFileError);
   EXPECT_EQ(prompts.shown.back(), (ShownMessage{"Error in writing wav file Input/output error", "SWARODI - Save Wav"}));
+  EXPECT_EQ(fileBytes(path), old);
+  EXPECT_EQ(filesInFolder(), 1u);
+
+  path = (folder / "gone" / "out.wav").string();
+  EXPECT_EQ(run(), export_error::kFileError);
+  EXPECT_EQ(prompts.shown.back(),
+            (ShownMessage{"Error in writing wav file No such file or directory", "SWARODI - Save Wav"}));
 }
 
-TEST_F(WavExportTest, AFullDeviceIsWrittenThroughAndNeverRemoved) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP();
-  WavExport job{settings, prompts, synth, render.data(), sruthi.data(), beat.data(), "/dev/full"};
-  EXPECT_EQ(exportWav(job, tables.table, tables.table.lastBlockIndex, 3, 10, sruthiFile), 0);
-  EXPECT_EQ(prompts.shown.back(),
-            (ShownMessage{"Disk full: part of wav will be written and may be corrupted", "SWARODI - Sav Wav"}));
+TEST_F(WavExportTest, SpecialFilesAreNeverWritten) {
+  ASSERT_EQ(::mkfifo((folder / "fifo.wav").c_str(), 0600), 0);
+  for (const std::string& target : {std::string("/dev/full"), (folder / "fifo.wav").string()}) {
+    SCOPED_TRACE(target);
+    path = target;
+    EXPECT_EQ(run(), export_error::kFileError);
+    EXPECT_EQ(prompts.shown.back(),
+              (ShownMessage{"Error in writing wav file Not a regular file", "SWARODI - Save Wav"}));
+  }
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_TRUE(fs::is_fifo(folder / "fifo.wav"));
+}
+
+// Swaps a link to another file in for the export's path after the first block.
+std::string gSwappedPath;
+std::string gVictimPath;
+int32_t swappingLink(const void* bytes, int fd, int32_t count) {
+  if (!gSwappedPath.empty()) {
+    fs::remove(gSwappedPath);
+    fs::create_symlink(gVictimPath, gSwappedPath);
+    gSwappedPath.clear();
+  }
+  return bufsave(bytes, fd, count);
+}
+
+TEST_F(WavExportTest, ALinkSwappedInDuringTheExportIsNotWrittenThrough) {
+  writeOldFile();
+  gVictimPath = (folder / "victim").string();
+  std::ofstream(gVictimPath, std::ios::binary) << std::string(100, 'v');
+  gSwappedPath = path;
+  const int32_t result = run(3, 10, swappingLink);
+  EXPECT_EQ(fileBytes(gVictimPath), std::vector<uint8_t>(100, 'v'));
+  const auto bytes = fileBytes(path);
+  ASSERT_EQ(bytes.size(), 44u + static_cast<size_t>(result));
+  EXPECT_EQ(le::u32(bytes.data() + 40), bytes.size() - 44);
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ void DialogsAndTextTest::everyByteSurvivesTheEditor() {
 void DialogsAndTextTest::charactersOutsideTheCodePage() {
   // One byte per UTF-16 unit, so editor positions stay the core's positions.
   QCOMPARE(toWindows1252(QString::fromUtf8("sa \u0938 ri \U0001D11E.")), std::string("sa ? ri ??."));
+  QVERIFY(!fitsWindows1252(QString::fromUtf8("sa \u0938 ri")));
+  QVERIFY(!fitsWindows1252(QString::fromUtf8("\U0001D11E")));
+  QVERIFY(fitsWindows1252(fromWindows1252("sa \x80 ri \xE9?") + QChar::ParagraphSeparator));
 }
 
 void DialogsAndTextTest::saveDialogFromTheRequest() {

@@ -239,10 +239,12 @@ void EditorCommandsTest::windowKeys() {
     QVERIFY(!list->isVisible());
     QCOMPARE(f.playback().log, std::vector<std::string>{"stop"});
   }
-  // F1 answers from any control and does not stop the key.
+  // F1 answers from any control: the help book opens, or a missing one is reported.
+  size_t helpShown = 0;
+  f.window->help().openThroughDesktop = [&helpShown](const QUrl&) { return ++helpShown > 0; };
   f.prompts.answers.push_back(PromptAnswer::Ok);
   QTest::keyClick(tempo, Qt::Key_F1);
-  QCOMPARE(f.prompts.shown.size(), size_t{1});
+  QCOMPARE(f.prompts.shown.size() + helpShown, size_t{1});
 }
 
 void EditorCommandsTest::editsMarkTheTextStale() {

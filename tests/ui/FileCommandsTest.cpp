@@ -50,6 +50,7 @@ class FileCommandsTest : public QObject {
   void unsavedChangesPrompt();
   void yesWithACancelledSaveAsStops_data();
   void yesWithACancelledSaveAsStops();
+  void aFailedSaveOnExitKeepsTheWindowAndTheEdits();
   void saveAsShowsItsNoticeAndRefusesNamesWithoutAName_data();
   void saveAsShowsItsNoticeAndRefusesNamesWithoutAName();
   void saveOfANamedDocumentWritesInPlace();
@@ -151,6 +152,21 @@ void FileCommandsTest::yesWithACancelledSaveAsStops() {
   QCOMPARE(f.window->windowTitle(), QString("Swarodi"));
   // The close prompt clears the cancelled Save As, so an unmodified document would close now.
   QCOMPARE(f.window->program().document.saveAsCancelled, static_cast<int16_t>(command == "close" ? 0 : 1));
+}
+
+void FileCommandsTest::aFailedSaveOnExitKeepsTheWindowAndTheEdits() {
+  std::filesystem::create_directory(file("vanishing"));
+  writeDocument(file("vanishing/a.swd"), "sa ri ga");
+  test::WindowFixture f;
+  f.window->start(file("vanishing/a.swd"), "/");
+  f.window->setEditorText("edited");
+  std::filesystem::remove_all(file("vanishing"));
+  f.prompts.answers = {PromptAnswer::Yes, PromptAnswer::Ok};
+  QVERIFY(!f.window->close());
+  QVERIFY(f.window->isVisible());
+  QCOMPARE(f.prompts.shown.back(), (ShownMessage{"No such file or directory", std::nullopt}));
+  QCOMPARE(f.window->editorText(), std::string("edited"));
+  QVERIFY(f.window->documentModified());
 }
 
 void FileCommandsTest::saveAsShowsItsNoticeAndRefusesNamesWithoutAName_data() {

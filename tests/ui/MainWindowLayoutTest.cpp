@@ -118,11 +118,12 @@ void MainWindowLayoutTest::menuBarCaptionsAndUnbuiltItems() {
   QCOMPARE(captions, (QStringList{"&File", "&Lessons", "&Edit", "S&ruthi(3 kt - E)", "&Instru(Flute 1)", "Sruthi &Vol",
                                   "Sca&le(Natural)", "&Thaalam-Manual", "&Bracket Chk!", "&Options", "&Gamakam",
                                   "E&cho(is on)", "&Help"}));
-  for (const char* name : {"mnuLessons_0", "mnuUP", "mnuFind", "mnuAgain", "mnuSrAdjust", "mnuTaltype_0", "mnuBracket",
-                           "mnuEcho", "mnuTips", "mnuQcgen", "mnuSwdHelp"})
-    QVERIFY2(!f.find<QAction>(name)->isEnabled(), name);
-  for (const char* name : {"mnuNew", "mnuOpen", "mnuSave", "mnuSaveas", "mnuSwav", "mnuSetSave", "mnuExit", "mnuCopy",
-                           "mnuSelline", "mnuNatScale", "mnuStFile", "mnuBig", "mnuAboutNew"})
+  for (const char* name : {"mnuLessons_0"}) QVERIFY2(!f.find<QAction>(name)->isEnabled(), name);
+  for (const char* name :
+       {"mnuNew",     "mnuOpen",     "mnuSave",      "mnuSaveas",    "mnuSwav",      "mnuSetSave",  "mnuExit",
+        "mnuCopy",    "mnuSelline",  "mnuNatScale",  "mnuStFile",    "mnuBig",       "mnuAboutNew", "mnuUP",
+        "mnuLower",   "mnuFind",     "mnuAgain",     "mnuBracket",   "mnuTips",      "mnuQcgen",    "mnuQcarr_9",
+        "mnuSwdHelp", "mnuSrAdjust", "mnuTaltype_0", "mnuTaltype_1", "mnuTaltype_2", "mnuEcho"})
     QVERIFY2(f.find<QAction>(name)->isEnabled(), name);
   QCOMPARE(f.find<QAction>("mnuCopyAll")->shortcut(), QKeySequence("Ctrl+A"));
   QCOMPARE(f.find<QAction>("mnuSelline")->shortcut(), QKeySequence("F11"));

@@ -1,6 +1,7 @@
 // A long run of random clicks, keys, typing and menu choices, many of them during plays on the
 // null device: the program must neither crash nor hang, and must end with its controls back.
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "support/UiTestSupport.h"
 
@@ -19,7 +21,7 @@ constexpr int kMaxActions = 4000;
 constexpr qint64 kRunMs = 15000;
 
 // Commands that leave the program or touch files are left to their own tests.
-const QStringList kLeftOut{"mnuExit", "mnuOpen", "mnuSave", "mnuSaveas", "mnuSwav"};
+const QStringList kLeftOut{"mnuExit", "mnuOpen", "mnuSave", "mnuSaveas", "mnuSwav", "mnuSwdHelp"};
 
 bool reachable(QAction* action) {
   if (!action->isEnabled() || action->isSeparator() || action->menu() != nullptr) return false;
@@ -77,6 +79,10 @@ class RandomUser {
       case 8:
       case 9: {
         QAction* action = actions_[r.bounded(int(actions_.size()))];
+        // A dialog the action opens, such as Find, is cancelled.
+        QTimer::singleShot(0, [] {
+          if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+        });
         if (reachable(action)) action->trigger();
         break;
       }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sound/PlaySettings.h"
 #include "sound/synth/NoiseSource.h"
 #include "sound/synth/tools/SoundRecipes.h"
 
@@ -38,4 +39,27 @@ std::vector<int16_t> beatStroke(double saHz, int32_t lengthSamples) {
   return out;
 }
 
+namespace {
+constexpr int32_t kBeatSlotBytes = 6000;  // one sruthi's stroke; offsets are 6000 x sruthi + 6044
+}  // namespace
+
+double middleSaHz(int sruthiIndex) {
+  return sruthiEntry(sruthiIndex).pitch / 20.0;
+}
+
+// Slot k (k = 0..11) holds sruthi k - 1 at byte 44 + 6000 k. Sruthi -2, whose offset comes out
+// negative, is counted from the file's end and so sits in a last slot after 22 silent samples.
+std::vector<int16_t> beatSoundData() {
+  constexpr int32_t slotSamples = kBeatSlotBytes / 2;
+  std::vector<int16_t> data;
+  for (int sruthi = -1; sruthi <= kMaxSruthiIndex; ++sruthi) {
+    const auto stroke = beatStroke(middleSaHz(sruthi), slotSamples);
+    data.insert(data.end(), stroke.begin(), stroke.end());
+  }
+  const int32_t lowest = slotSamples - 22;
+  data.insert(data.end(), 22, 0);
+  const auto stroke = beatStroke(middleSaHz(-2), lowest);
+  data.insert(data.end(), stroke.begin(), stroke.end());
+  return data;
+}
 }  // namespace swarodi::sounds

@@ -13,8 +13,6 @@ namespace {
 using namespace swarodi;
 namespace fs = std::filesystem;
 
-constexpr int32_t kBeatSlotBytes = 6000;  // one sruthi's stroke; offsets are 6000 x sruthi + 6044
-
 bool writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
   const fs::path partial = path.string() + ".part";
   {
@@ -35,26 +33,6 @@ std::vector<uint8_t> wavFile(const std::vector<int16_t>& samples) {
   }
   return bytes;
 }
-
-double middleSaHz(int sruthiIndex) {
-  return sruthiEntry(sruthiIndex).pitch / 20.0;
-}
-
-// Slot k (k = 0..11) holds sruthi k - 1 at byte 44 + 6000 k. Sruthi -2, whose offset comes out
-// negative, is counted from the file's end and so sits in a last slot after 22 silent samples.
-std::vector<int16_t> beatSoundData() {
-  constexpr int32_t slotSamples = kBeatSlotBytes / 2;
-  std::vector<int16_t> data;
-  for (int sruthi = -1; sruthi <= kMaxSruthiIndex; ++sruthi) {
-    const auto stroke = sounds::beatStroke(middleSaHz(sruthi), slotSamples);
-    data.insert(data.end(), stroke.begin(), stroke.end());
-  }
-  const int32_t lowest = slotSamples - 22;
-  data.insert(data.end(), 22, 0);
-  const auto stroke = sounds::beatStroke(middleSaHz(-2), lowest);
-  data.insert(data.end(), stroke.begin(), stroke.end());
-  return data;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,10 +47,10 @@ int main(int argc, char** argv) {
             writeBytes(folder / "flm16.tbn", encodeToneTable(sounds::flute1Table())) &&
             writeBytes(folder / "flhhm5.tbn", encodeToneTable(sounds::flute2Table())) &&
             writeBytes(folder / "tlpa2.tbn", encodeToneTable(sounds::harpTable())) &&
-            writeBytes(folder / "talsnd10.wav", wavFile(beatSoundData()));
+            writeBytes(folder / "talsnd10.wav", wavFile(sounds::beatSoundData()));
   for (int sruthi = kMinSruthiIndex; ok && sruthi <= kMaxSruthiIndex; ++sruthi)
     ok = writeBytes(folder / sruthiEntry(sruthi).file,
-                    wavFile(sounds::droneSamples(middleSaHz(sruthi), DroneLoop::kCrossfadeSamples)));
+                    wavFile(sounds::droneSamples(sounds::middleSaHz(sruthi), DroneLoop::kCrossfadeSamples)));
   if (!ok) {
     std::cerr << "make-sounds: cannot write into " << folder << "\n";
     return 1;

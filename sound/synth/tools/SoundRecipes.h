@@ -21,7 +21,13 @@ ToneTableData harpTable();
 // samples again so that the loop can be cross-faded onto itself.
 std::vector<int16_t> droneSamples(double saHz, int32_t overlapSamples);
 
+// The frequency of the middle string's Sa for a sruthi.
+double middleSaHz(int sruthiIndex);
+
 // One pitched beat stroke on saHz, lengthSamples long.
 std::vector<int16_t> beatStroke(double saHz, int32_t lengthSamples);
+
+// The samples of "talsnd10.wav": one stroke per sruthi, where the play settings' offsets find it.
+std::vector<int16_t> beatSoundData();
 
 }  // namespace swarodi::sounds

@@ -91,7 +91,7 @@ inline void useStandInSoundDataWhenMissing() {
       fs::create_symlink(entry.path(), folder / entry.path().filename(), ignored);
     for (int code : {0, 1, 3, 4}) std::ofstream(folder / instrumentEntry(code).toneTableFile) << "stand-in";
     for (int index = -2; index <= 10; ++index) std::ofstream(folder / sruthiEntry(index).file) << "stand-in";
-    for (const char* name : {"sr1e2.wav", "sr3e.wav"}) std::ofstream(folder / name) << "stand-in";
+    for (const char* name : {"sr1e2.wav", "sr3e.wav", "talsnd10.wav"}) std::ofstream(folder / name) << "stand-in";
     ::setenv("SWARODI_DATA_DIR", folder.c_str(), 1);
     return true;
   }();
@@ -128,6 +128,14 @@ class RecordingPlayback : public SoundEngine {
   void stopClicked() override {
     log.push_back("stop");
     engine_.stopClicked();
+  }
+  void playSingleBlock(int32_t instrumentCode, const std::string& sruthiFile) override {
+    log.push_back("single " + std::to_string(instrumentCode) + " " + sruthiFile);
+    engine_.playSingleBlock(instrumentCode, sruthiFile);
+  }
+  void setExitRequested(bool requested) override {
+    log.push_back(requested ? "exit" : "exit refused");
+    engine_.setExitRequested(requested);
   }
   void setVolume(uint32_t word) override {
     volumeWords.push_back(word);

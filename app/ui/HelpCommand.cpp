@@ -1,0 +1,32 @@
+#include "app/ui/HelpCommand.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "app/HelpBook.h"
+#include "common/ui/Windows1252.h"
+
+namespace swarodi {
+
+HelpCommand::HelpCommand(QWidget* owner, Prompts& prompts)
+    : openThroughDesktop([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      owner_(owner),
+      prompts_(prompts) {}
+
+HelpCommand::~HelpCommand() {
+  delete window_;
+}
+
+void HelpCommand::openHelp() {
+  const std::filesystem::path index = helpIndexPath();
+  if (const auto missing = missingHelpMessage(index)) {
+    prompts_.message(*missing, "SWARODI");
+    return;
+  }
+  const QUrl url = QUrl::fromLocalFile(fromFileSystemText(index.string()));
+  if (openThroughDesktop(url)) return;
+  if (window_ == nullptr) window_ = new HelpWindow(owner_, url);
+  window_->showContents();
+}
+
+}  // namespace swarodi

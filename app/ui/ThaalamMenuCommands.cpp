@@ -1,0 +1,63 @@
+#include "app/ui/ThaalamMenuCommands.h"
+
+#include <QScreen>
+
+#include "sound/ThaalamChoices.h"
+#include "thaalam/ui/AutoThaalamDialog.h"
+
+namespace swarodi {
+
+ThaalamMenuCommands::ThaalamMenuCommands(QWidget* window, ProgramState& program, Prompts& prompts, QMenu* menu,
+                                         const std::array<QAction*, 3>& items, std::function<std::string()> tempoText)
+    : QObject(window),
+      window_(window),
+      program_(program),
+      prompts_(prompts),
+      menu_(menu),
+      items_(items),
+      tempoText_(std::move(tempoText)) {
+  connect(items[0], &QAction::triggered, this, &ThaalamMenuCommands::chooseAuto);
+  connect(items[1], &QAction::triggered, this, &ThaalamMenuCommands::chooseManual);
+  connect(items[2], &QAction::triggered, this, &ThaalamMenuCommands::chooseNone);
+}
+
+void ThaalamMenuCommands::showMenu(int checkedItem, const QString& caption) {
+  for (int i = 0; i < 3; ++i) items_[i]->setChecked(i == checkedItem);
+  menu_->setTitle(caption);
+}
+
+void ThaalamMenuCommands::chooseAuto() {
+  PlaySettings& settings = program_.settings;
+  chooseAutoThaalamMode(settings);
+  AutoThaalamDialog dialog(window_, autoThaalamValues(settings), prompts_);
+  dialog.adjustSize();
+  // At the top of the window's screen, centred on the window.
+  if (const QScreen* screen = window_->screen()) {
+    const int left = window_->frameGeometry().center().x() - dialog.frameGeometry().width() / 2;
+    dialog.move(left, screen->availableGeometry().top());
+  }
+  const bool confirmed = dialog.exec() == QDialog::Accepted;
+  if (dialog.form().documentModified()) program_.document.documentModified = true;
+  if (!confirmed) return;
+  applyAutoThaalam(settings, dialog.form().confirmed(), tempoText_());
+  showMenu(thaalamMenuItemFor(2), kThaalamAutoCaption);
+}
+
+void ThaalamMenuCommands::chooseManual() {
+  PlaySettings& settings = program_.settings;
+  chooseManualThaalamMode(settings);
+  if (manual_ == nullptr) manual_ = new ManualThaalamDialog(window_);
+  if (manual_->exec() != QDialog::Accepted) {
+    manual_->showChoice(settings.beatInstrumentIndex, settings.beatPitchIndex);
+    return;
+  }
+  confirmManualThaalam(settings, manual_->instrument(), manual_->pitch());
+  showMenu(thaalamMenuItemFor(1), kThaalamManualCaption);
+}
+
+void ThaalamMenuCommands::chooseNone() {
+  showMenu(thaalamMenuItemFor(0), kThaalamNoneCaption);
+  chooseNoThaalam(program_.settings);
+}
+
+}  // namespace swarodi

@@ -77,13 +77,6 @@ void EditorMarks::placeBox() {
   box_->update();
 }
 
-std::pair<int, int> EditorMarks::place(EditorMark mark) const {
-  const auto k = static_cast<size_t>(mark);
-  if (!shown_[k]) return {0, 0};
-  const QTextCursor& cursor = layers_[k].cursor;
-  return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
-}
-
 void EditorMarks::show() {
   QList<QTextEdit::ExtraSelection> selections;
   const size_t k = static_cast<size_t>(EditorMark::RefusedPhrase);

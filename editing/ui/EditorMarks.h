@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <array>
-#include <utility>
 
 namespace swarodi {
 
@@ -18,8 +17,6 @@ class EditorMarks {
   // 0-based editor positions; a length of 0 clears the mark.
   void set(EditorMark mark, int start, int length);
   void clear(EditorMark mark) { set(mark, 0, 0); }
-  // Where a mark stands now (it moves with edits); length 0 when it is not shown.
-  std::pair<int, int> place(EditorMark mark) const;
 
  private:
   void show();

@@ -110,7 +110,9 @@ void PlayViewsTest::soundingNoteAndAksharamAreMarkedAsHeard() {
     auto* strip = f.find<ThaalamStrip>("picThaalam");
     stripShown = stripShown && strip->isVisible();
     lit.push_back(strip->litAksharam());
-    QCOMPARE(strip->litAksharam(), autoThaalamPosition(*moment, 2000.0f, settings.beatCycleLength).aksharam);
+    const ThaalamPosition heard = autoThaalamPosition(*moment, 2000.0f, settings.beatCycleLength);
+    QCOMPARE(strip->litAksharam(), heard.aksharam);
+    QCOMPARE(strip->avartanam(), heard.avartanam);
   };
   f.window->playClicked();
   QCOMPARE(boxed, (QStringList{"sa", "pa", "Sa"}));

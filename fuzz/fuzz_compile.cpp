@@ -34,14 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NullPump pump;
   PlayPreparation preparation(program.play, program.compiler, program.melam, program.frequencies, program.settings,
                               program.table, host, prompts, pump);
+  int16_t lastResult = compile_result::kStopped;
+  preparation.compiled = [&](int, int16_t result) { lastResult = result; };
   preparation.beginPlay();
-  const auto playLength = static_cast<int64_t>(program.play.playText.size());
-  for (int block = 0; block <= program.table.lastBlockIndex; ++block)
-    for (const int64_t units : {0, 100, 5000, 20000}) {
-      const NoteTextSpan note = soundingNote(program.table, block, units);
-      if (note.start != 0 && (note.start < 1 || note.length < 1 || note.start + note.length - 1 > playLength))
-        std::abort();
-    }
+  // A refused or stopped compile leaves a table that is never played.
+  if (lastResult == compile_result::kDone) {
+    const auto playLength = static_cast<int64_t>(program.play.playText.size());
+    for (int block = 0; block <= program.table.lastBlockIndex; ++block)
+      for (const int64_t units : {0, 100, 5000, 20000}) {
+        const NoteTextSpan note = soundingNote(program.table, block, units);
+        if (note.start != 0 && (note.start < 1 || note.length < 1 || note.start + note.length - 1 > playLength))
+          std::abort();
+      }
+  }
 
   program.table.blockTableFill = 0;
   program.table.lastBlockIndex = 0;

@@ -1,4 +1,5 @@
-// Rendering a flute piece with drone, echo and automatic beats, block by block as the export does.
+// Rendering a piece with drone, echo and automatic beats, block by block as the export does, on
+// the flute and on the veena.
 // The counter "realtime" is seconds of audio per second of rendering.
 #include <benchmark/benchmark.h>
 
@@ -11,8 +12,8 @@
 namespace swarodi {
 namespace {
 
-// Eight blocks of sarali-like phrases with glides, each about 4.6 s.
-std::vector<std::vector<int32_t>> flutePiece() {
+// Eight blocks of sarali-like phrases with glides, each about 4.6 s, octaves below the flute's.
+std::vector<std::vector<int32_t>> sarali(int octavesDown) {
   const int32_t scale[] = {10466, 11746, 13186, 13952, 15699, 17620, 19770, 20932};
   std::vector<std::vector<int32_t>> blocks;
   for (int b = 0; b < 8; ++b) {
@@ -20,7 +21,7 @@ std::vector<std::vector<int32_t>> flutePiece() {
     for (int phrase = 0; phrase < 4; ++phrase) {
       words.insert(words.end(), {150 + 8, phrase % 3});
       for (int k = 0; k < 8; ++k) {
-        words.push_back(scale[(k + b + phrase) % 8]);
+        words.push_back(scale[(k + b + phrase) % 8] >> octavesDown);
         words.push_back(k == 0 ? 256 : 176);
         if (k < 7) words.push_back(80);
       }
@@ -32,21 +33,22 @@ std::vector<std::vector<int32_t>> flutePiece() {
   return blocks;
 }
 
-void BM_RenderFlutePiece(benchmark::State& run) {
+void renderPiece(benchmark::State& run, const char* toneTable, int32_t instrument, int octavesDown) {
   PlaySettings settings;
   settings.beatCount = 8;
-  const auto blocks = flutePiece();
+  const auto blocks = sarali(octavesDown);
   ToneSynth synth;
   std::vector<int16_t> out(kRenderCapacityBytes / 2);
   std::vector<int16_t> sruthi(kSruthiBufferBytes / 2);
   std::vector<uint8_t> beat(kBeatBufferBytes);
   int64_t samples = 0;
   for (auto _ : run) {
-    synth.loadtonetab16("flm16.tbn", "sr1e2.wav", sruthi.data(), 3, 0);
+    synth.loadtonetab16(toneTable, "sr1e2.wav", sruthi.data(), instrument, 0);
     int32_t restart = 1;
     for (const auto& block : blocks) {
       samples += synth.synblock16(
-          block, out.data(), kRenderCapacityBytes, sruthi.data(), beat.data(), kSampleRate, 3, 10, settings.echoCount,
+          block, out.data(), kRenderCapacityBytes, sruthi.data(), beat.data(), kSampleRate, instrument, 10,
+          settings.echoCount,
           settings.echoDelays.data(), settings.echoStrengths.data(), settings.beatCount, settings.samplesPerAksharam,
           settings.beatPattern.data(), settings.beatSoundFile.c_str(), settings.beatSoundOffsets.data(),
           settings.beatSoundLengths.data(), settings.beatVolumes.data(), settings.synthOption, restart, 0);
@@ -57,7 +59,16 @@ void BM_RenderFlutePiece(benchmark::State& run) {
   run.counters["realtime"] =
       benchmark::Counter(static_cast<double>(samples) / kSampleRate, benchmark::Counter::kIsRate);
 }
+
+void BM_RenderFlutePiece(benchmark::State& run) {
+  renderPiece(run, "flm16.tbn", 3, 0);
+}
 BENCHMARK(BM_RenderFlutePiece)->Unit(benchmark::kMillisecond);
+
+void BM_RenderVeenaPiece(benchmark::State& run) {
+  renderPiece(run, "vnm16f.tbn", 0, 2);
+}
+BENCHMARK(BM_RenderVeenaPiece)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace swarodi

@@ -68,5 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       s.echoCount, s.echoDelays.data(), s.echoStrengths.data(), s.beatCount, s.samplesPerAksharam,
                       s.beatPattern.data(), beatFile.c_str(), s.beatSoundOffsets.data(), s.beatSoundLengths.data(),
                       s.beatVolumes.data(), s.synthOption, block == 0, 0);
+  synth->syntail16(output.data(), 20000, sruthi.data(), s.sampleRate, 10, s.echoCount, s.echoDelays.data(),
+                   s.echoStrengths.data());
   return 0;
 }

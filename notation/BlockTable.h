@@ -32,6 +32,8 @@ struct BlockTable {
   std::array<int16_t, kBlockIndexLast + 1> blockStart{};
   // Text positions are kept in 32 bits so that texts longer than 32767 characters do not wrap.
   std::array<int32_t, kBlockIndexLast + 1> blockTextStart{1};
+  // The tempo units in force at each block's first phrase, for its beats; 0 where not known.
+  std::array<int16_t, kBlockIndexLast + 1> blockTempoUnits{};
   int16_t lastBlockIndex = 0;
   int16_t blockTableFill = 0;
   // Beside the words, never handed to the synthesizer: at a note's pitch word, that note's text.

@@ -118,6 +118,8 @@ bool TextCompiler::compileAndCopy(Walk& walk, std::string_view phrase, bool& ski
   }
 
   const int16_t phraseBegin = table.blockTableFill;
+  if (phraseBegin == table.blockStart[table.lastBlockIndex])
+    table.blockTempoUnits[table.lastBlockIndex] = ctx_.state.tempoUnits;
   for (int w = 0; w < compiled.wordCount; ++w) {
     if (!writeWord(phraseBuffer_[w], result)) {
       table.blockTableFill = phraseBegin;

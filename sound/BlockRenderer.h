@@ -18,6 +18,8 @@ class BlockRenderer {
   // Samples written into output (at most 100000), or negative: the end words or a bad block.
   virtual int32_t render(std::span<const int32_t> blockWords, int16_t* output, int32_t instrumentCode,
                          int32_t sruthiLevel, int32_t restartFlag) = 0;
+  // The piece's ending after its last block (at most 100000 samples); 0 when nothing sounds.
+  virtual int32_t renderTail(int16_t* output, int32_t sruthiLevel) = 0;
 };
 
 // The program's synthesizer with the shared sruthi and beat buffers and the play settings.
@@ -38,6 +40,12 @@ class ToneSynthRenderer : public BlockRenderer {
                              s.echoStrengths.data(), s.beatCount, s.samplesPerAksharam, s.beatPattern.data(),
                              s.beatSoundFile.c_str(), s.beatSoundOffsets.data(), s.beatSoundLengths.data(),
                              s.beatVolumes.data(), s.synthOption, restartFlag, 0);
+  }
+
+  int32_t renderTail(int16_t* output, int32_t sruthiLevel) override {
+    const PlaySettings& s = settings_;
+    return synth_.syntail16(output, kRenderCapacityBytes, buffers_.sruthiBuffer, s.sampleRate, sruthiLevel,
+                            s.echoCount, s.echoDelays.data(), s.echoStrengths.data());
   }
 
  private:

@@ -7,6 +7,7 @@
 
 #include "common/NumericText.h"
 #include "common/ProgramFolders.h"
+#include "sound/BlockTempo.h"
 #include "sound/DroneFileCheck.h"
 #include "sound/ManualBeat.h"
 #include "sound/SruthiFileChoice.h"
@@ -171,6 +172,8 @@ int32_t PlaybackDriver::renderBlock(int block, int skip, int16_t* target, int32_
       std::min<size_t>(static_cast<size_t>(table.blockStart[lastBlock + 1]) + 2, table.words.size());
   const size_t first = std::min<size_t>(static_cast<size_t>(table.blockStart[block] + skip), tableEnd);
   const std::span<const int32_t> words(table.words.data() + first, tableEnd - first);
+  BlockTempoScope tempo(c_.settings);
+  tempo.useBlock(table, block);
   return c_.renderer.render(words, target, instrumentCode, sruthiLevel, restartFlag);
 }
 
@@ -249,7 +252,7 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
         rendered = {block, 0, pass.restartFlag != 0, c_.table.words[c_.table.blockStart[block]] == word::kBeatMark};
         return renderBlock(block, skip, target, instrumentCode, sruthiLevel, pass.restartFlag);
       };
-      int32_t n = renderAhead(pass.k);
+      int32_t n = pass.tailRendered ? -1 : renderAhead(pass.k);
       if (!intoA) c_.window.setBusyPointer(false);
       // The end words: block 0 goes into the free buffer at once, so the repeat has no gap.
       // Each repeat begins the piece afresh (drone, echo and beat cycle from their start), so a
@@ -257,11 +260,17 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
       if (n < 0 && c_.play.segmentCount < 2 && c_.window.loopChecked() &&
           c_.renderer.prepare(pieceToneTableFile_.c_str(), pieceSruthiFile_.c_str(), instrumentCode) == 0) {
         pass.k = 0;
+        pass.tailRendered = false;
         autoBeatToggle = false;
         if (c_.settings.thaalamMode == 2) c_.settings.beatCount = c_.settings.beatCycleLength;
         ++counts.loopRestarts;
         n = renderAhead(0);
         rendered.cycleRestart = true;
+      } else if (n < 0 && !pass.tailRendered) {
+        // The ending is queued like a block, so Stop and the done bit treat it as one.
+        pass.tailRendered = true;
+        n = c_.renderer.renderTail(target, sruthiLevel);
+        if (n <= 0) n = -1;
       }
       if (n < 0) {
         waitForDone();
@@ -303,7 +312,7 @@ void PlaybackDriver::showDirectivesOf(int editorPos, int length) {
   if (editorPos < 0 || static_cast<size_t>(editorPos) >= editor.size()) return;
   const std::string selected = editor.substr(static_cast<size_t>(editorPos), static_cast<size_t>(length));
   if (selected.find('{') == std::string::npos) return;
-  // The tempo shown may change; the beat interval of the running play does not.
+  // The tempo shown may change; the beat interval comes from each block's own tempo.
   const float samplesPerAksharam = c_.settings.samplesPerAksharam;
   c_.window.applyDirectivesForDisplay(selected);
   c_.settings.samplesPerAksharam = samplesPerAksharam;

@@ -91,6 +91,7 @@ class PlaybackDriver {
     bool pendingBeat = false;
     bool noteSounding = false;
     int32_t restartFlag = 0;
+    bool tailRendered = false;
   };
 
   bool playFirstBlock(int32_t instrumentCode, int32_t sruthiLevel);

@@ -10,6 +10,7 @@
 #include "common/ProgramFolders.h"
 #include "common/RegularFileRead.h"
 #include "common/ReplacingFile.h"
+#include "sound/BlockTempo.h"
 #include "sound/DroneFileCheck.h"
 #include "sound/TempSruthiFile.h"
 #include "sound/ThaalamChoices.h"
@@ -142,6 +143,8 @@ int32_t exportWav(WavExport& job, const BlockTable& table, int16_t lastBlockInde
       }
     }
     const std::span<const int32_t> block = words.subspan(std::min(start + skip, words.size()));
+    BlockTempoScope tempo(settings);
+    tempo.useBlock(table, k);
     const int32_t n = job.synth.synblock16(
         block, job.renderBufferA, kRenderCapacityBytes, job.sruthiBuffer, job.beatBuffer, settings.sampleRate,
         instrumentCode, level, settings.echoCount, settings.echoDelays.data(), settings.echoStrengths.data(),
@@ -153,6 +156,15 @@ int32_t exportWav(WavExport& job, const BlockTable& table, int16_t lastBlockInde
       return n;
     }
     const int32_t appended = job.append(job.renderBufferA, file.descriptor(), 2 * n);
+    if (appended < 0) return fileFailure(job, -appended, sum);
+    sum += appended;
+  }
+  // The ending after the last block, so the file stops in silence rather than mid-note.
+  const int32_t tail =
+      job.synth.syntail16(job.renderBufferA, kRenderCapacityBytes, job.sruthiBuffer, settings.sampleRate, level,
+                          settings.echoCount, settings.echoDelays.data(), settings.echoStrengths.data());
+  if (tail > 0) {
+    const int32_t appended = job.append(job.renderBufferA, file.descriptor(), 2 * tail);
     if (appended < 0) return fileFailure(job, -appended, sum);
     sum += appended;
   }

@@ -14,6 +14,7 @@ constexpr float kGainPerVolume = 0.05f;
 void BeatTrack::reset() {
   sinceRestart_ = 0;
   nextCode_ = 0;
+  originSample_ = originCode_ = step_ = 0.0;
   carried_.clear();
 }
 
@@ -27,18 +28,28 @@ void BeatTrack::play(float* mix, int32_t count, Sounding sounding, int32_t at, c
 
 void BeatTrack::mixInto(float* mix, int32_t count, bool restart, int32_t beatCount, float samplesPerAksharam,
                         const int32_t* pattern, const int32_t* volumes, const BeatSoundBank& sounds) {
+  const double step = samplesPerAksharam;
+  const bool keepsTime = std::isfinite(step) && step >= kMinSamplesPerAksharam;
   if (restart) {
     sinceRestart_ = 0;
     nextCode_ = 0;
+    originSample_ = originCode_ = 0.0;
+    step_ = step;
+  } else if (keepsTime && step != step_) {
+    if (step_ >= kMinSamplesPerAksharam) {
+      originCode_ += (static_cast<double>(sinceRestart_) - originSample_) / step_;
+      originSample_ = static_cast<double>(sinceRestart_);
+    }
+    step_ = step;
   }
   carriedNext_.clear();
   for (const Sounding& sounding : carried_) play(mix, count, sounding, 0, sounds);
-  const double step = samplesPerAksharam;
-  if (std::isfinite(step) && step >= kMinSamplesPerAksharam) {
+  if (keepsTime) {
     const int64_t codes = (pattern == nullptr) ? 0 : std::clamp<int64_t>(beatCount, 0, kBeatPatternCapacity);
     const int64_t blockEnd = sinceRestart_ + count;
     while (true) {
-      const auto at = static_cast<int64_t>(std::ceil(static_cast<double>(nextCode_) * step));
+      const auto at =
+          static_cast<int64_t>(std::ceil(originSample_ + (static_cast<double>(nextCode_) - originCode_) * step));
       if (at >= blockEnd) break;
       if (codes > 0 && at >= sinceRestart_) {
         const int code = pattern[nextCode_ % codes];

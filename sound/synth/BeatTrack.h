@@ -2,7 +2,9 @@
 // The automatic thaalam: one code of the beat pattern every samplesPerAksharam samples from the
 // last restart (1 beat, 2 count or wave, 3 silent step), each sounding its cut of the beat sound
 // file at its volume. The cycle position carries across blocks; a restart begins the cycle at the
-// block's first sample. With beatCount 0 no code sounds, but the cycle keeps time.
+// block's first sample. A block with another spacing (a tempo change) goes on from the aksharam
+// reached so far, so the beats stay on the notes. With beatCount 0 no code sounds, but the cycle
+// keeps time.
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +30,10 @@ class BeatTrack {
 
   int64_t sinceRestart_ = 0;
   int64_t nextCode_ = 0;  // index of the next code from the restart
+  // Code i falls at originSample_ + (i - originCode_) x step: the origin moves at a change of step.
+  double originSample_ = 0.0;
+  double originCode_ = 0.0;
+  double step_ = 0.0;
   std::vector<Sounding> carried_;
   std::vector<Sounding> carriedNext_;
 };

@@ -2,16 +2,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace swarodi {
 
 namespace {
 constexpr float kGainPerLevel = 0.018f;  // the drone sits behind the melody even at level 20
+constexpr uint32_t kVariationSeed = 0x2545F491u;
+constexpr float kLevelVariation = 0.1f;  // about 1 dB either way
+constexpr float kBrightness = 0.2f;      // the jawari's edge: 0.2 +- 0.15 of the first difference
+constexpr float kBrightnessVariation = 0.15f;
+}  // namespace
+
+void DroneLoop::restart() {
+  position_ = 0;
+  faded_ = 0;
+  variation_ = NoiseSource(kVariationSeed);
+  level_ = 1.0f;
+  brightness_ = kBrightness;
+  previous_ = 0.0f;
+  nextQuarter();
+}
+
+void DroneLoop::nextQuarter() {
+  quarterLeft_ = std::max(1, length_ / 4);
+  const float level = 1.0f + kLevelVariation * variation_.next();
+  const float brightness = kBrightness + kBrightnessVariation * variation_.next();
+  levelStep_ = (level - level_) / static_cast<float>(quarterLeft_);
+  brightnessStep_ = (brightness - brightness_) / static_cast<float>(quarterLeft_);
 }
 
 void DroneLoop::load(std::span<const int16_t> source, int16_t* buffer, int32_t capacity) {
-  restart();
   length_ = 0;
+  restart();
   const int64_t available = static_cast<int64_t>(source.size());
   if (buffer == nullptr || capacity <= 0 || available < 2 * kCrossfadeSamples) return;
   const int32_t length = static_cast<int32_t>(std::min<int64_t>(available - kCrossfadeSamples, capacity));
@@ -22,25 +45,41 @@ void DroneLoop::load(std::span<const int16_t> source, int16_t* buffer, int32_t c
     buffer[i] = static_cast<int16_t>(std::lrint(std::clamp(blended, -32768.0f, 32767.0f)));
   }
   length_ = length;
+  restart();
 }
 
 void DroneLoop::mixInto(float* mix, int32_t count, const int16_t* buffer, int32_t level) {
   if (length_ == 0 || buffer == nullptr) return;
   const float gain = kGainPerLevel * static_cast<float>(std::clamp(level, 0, 20));
   int32_t position = position_;
+  float previous = previous_;
   for (int32_t i = 0; i < count;) {
-    const int32_t run = std::min(count - i, length_ - position);
-    if (gain > 0.0f) {
-      int32_t j = 0;
-      for (; j < run && faded_ < kFadeInSamples; ++j, ++faded_)
-        mix[i + j] += gain * (static_cast<float>(faded_) / kFadeInSamples) * buffer[position + j];
-      for (; j < run; ++j) mix[i + j] += gain * buffer[position + j];
+    const int32_t run = std::min({count - i, length_ - position, quarterLeft_});
+    for (int32_t j = 0; j < run; ++j) {
+      const float x = buffer[position + j];
+      const float fade = faded_ < kFadeInSamples ? static_cast<float>(faded_++) / kFadeInSamples : 1.0f;
+      mix[i + j] += gain * fade * level_ * (x + brightness_ * (x - previous));
+      previous = x;
+      level_ += levelStep_;
+      brightness_ += brightnessStep_;
     }
     i += run;
     position += run;
+    quarterLeft_ -= run;
     if (position == length_) position = 0;
+    if (quarterLeft_ == 0) nextQuarter();
   }
   position_ = position;
+  previous_ = previous;
+}
+
+void DroneLoop::mixFadingOut(float* mix, int32_t count, const int16_t* buffer, int32_t level, int32_t fadeSamples) {
+  const int32_t fading = std::clamp(fadeSamples, 0, count);
+  if (fading == 0) return;
+  std::vector<float> drone(static_cast<size_t>(fading), 0.0f);
+  mixInto(drone.data(), fading, buffer, level);
+  for (int32_t i = 0; i < fading; ++i)
+    mix[i] += drone[i] * 0.5f * (1.0f + std::cos(3.14159265f * static_cast<float>(i + 1) / fading));
 }
 
 }  // namespace swarodi

@@ -3,8 +3,14 @@
 // file into the caller's sruthi buffer as a seamless loop: the loop's head is cross-faded with
 // the samples that follow its end, so the join has no click whatever the file's length (a drone
 // made as an exact cycle plus that overlap loops unchanged). A piece starts with a short fade-in.
+// The rounds are not copies of each other: every quarter of the loop (a string's pluck in the
+// generated drones) gets a slightly different level and jawari brightness from a seeded
+// generator, moving smoothly from quarter to quarter, so a long piece does not sound mechanical
+// and the same piece still renders to the same samples.
 #include <cstdint>
 #include <span>
+
+#include "sound/synth/NoiseSource.h"
 
 namespace swarodi {
 
@@ -16,21 +22,27 @@ class DroneLoop {
   // gives a silent drone. Restarts the loop.
   void load(std::span<const int16_t> source, int16_t* buffer, int32_t capacity);
   // From the loop's start, fading in so that the piece does not begin with a step.
-  void restart() {
-    position_ = 0;
-    faded_ = 0;
-  }
+  void restart();
   int32_t loopLength() const { return length_; }
 
   // Adds level 0..20 of the drone to mix; the position moves on at level 0 too.
   void mixInto(float* mix, int32_t count, const int16_t* buffer, int32_t level);
+  // The same, fading to silence over the first fadeSamples; nothing after them.
+  void mixFadingOut(float* mix, int32_t count, const int16_t* buffer, int32_t level, int32_t fadeSamples);
 
  private:
   static constexpr int32_t kFadeInSamples = 551;  // 50 ms
 
+  void nextQuarter();
+
   int32_t length_ = 0;
   int32_t position_ = 0;
   int32_t faded_ = 0;  // samples of the fade-in played
+  NoiseSource variation_;
+  int32_t quarterLeft_ = 0;  // samples until the next quarter's values are reached
+  float level_ = 1.0f, levelStep_ = 0.0f;
+  float brightness_ = 0.0f, brightnessStep_ = 0.0f;
+  float previous_ = 0.0f;  // the last sample read, for the brightness
 };
 
 }  // namespace swarodi

@@ -10,20 +10,28 @@ void EchoTaps::clear() {
   write_ = 0;
 }
 
-void EchoTaps::process(const float* dry, float* mix, int32_t count, int32_t tapCount, const int16_t* delays,
-                       const float* strengths) {
+EchoTaps::TapSet EchoTaps::tapSet(int32_t tapCount, const int16_t* delays, const float* strengths) {
   const int taps = (delays == nullptr || strengths == nullptr) ? 0 : std::clamp(tapCount, 0, kMaxTaps);
-  std::array<int32_t, kMaxTaps> offset{};
-  std::array<float, kMaxTaps> strength{};
+  TapSet set;
   int32_t total = 0;
-  int used = 0;
   for (int k = 0; k < taps; ++k) {
     total += std::clamp<int32_t>(delays[k], 1, kMaxDelaySamples);
     const float s = std::isfinite(strengths[k]) ? std::clamp(strengths[k], 0.0f, 2.0f) : 0.0f;
     if (s == 0.0f) continue;
-    offset[used] = total;
-    strength[used++] = s;
+    set.offset[set.used] = total;
+    set.strength[set.used++] = s;
   }
+  return set;
+}
+
+int32_t EchoTaps::span(int32_t tapCount, const int16_t* delays, const float* strengths) {
+  const TapSet set = tapSet(tapCount, delays, strengths);
+  return set.used == 0 ? 0 : set.offset[set.used - 1];
+}
+
+void EchoTaps::process(const float* dry, float* mix, int32_t count, int32_t tapCount, const int16_t* delays,
+                       const float* strengths) {
+  const auto [offset, strength, used] = tapSet(tapCount, delays, strengths);
   constexpr int32_t mask = kHistory - 1;
   for (int32_t done = 0; done < count;) {
     const int32_t length = std::min(kSegment, count - done);

@@ -19,8 +19,16 @@ class EchoTaps {
   // strengths as fractions (clamped to 0..2).
   void process(const float* dry, float* mix, int32_t count, int32_t tapCount, const int16_t* delays,
                const float* strengths);
+  // How long after the music its last audible tap ends, in samples.
+  static int32_t span(int32_t tapCount, const int16_t* delays, const float* strengths);
 
  private:
+  struct TapSet {
+    std::array<int32_t, kMaxTaps> offset{};
+    std::array<float, kMaxTaps> strength{};
+    int used = 0;
+  };
+  static TapSet tapSet(int32_t tapCount, const int16_t* delays, const float* strengths);
   // A power of two holding the longest echo span plus one segment, so each segment can be
   // written first and then read back tap by tap in straight runs.
   static constexpr int32_t kHistory = 65536;

@@ -35,6 +35,12 @@ void Instrument::reset() {
   renderedTo_ = 0;
 }
 
+bool Instrument::sounding() const {
+  for (const auto& slot : voices_)
+    if (slot && slot->active()) return true;
+  return false;
+}
+
 void Instrument::renderTo(float* music, int32_t sample) {
   if (sample <= renderedTo_) return;
   for (auto& slot : voices_)

@@ -24,6 +24,8 @@ class Instrument {
   void renderTo(float* music, int32_t sample);
   // toneWord: band 0..4 plus 100 x digit.
   void startPhrase(const PhraseScript& script, int32_t toneWord);
+  // Some voice still rings or breathes.
+  bool sounding() const;
 
  private:
   std::array<BandTimbre, kToneBandCount> bands_;

@@ -44,17 +44,19 @@ void InstrumentVoice::start(const PhraseScript& script, const BandTimbre& timbre
 
   const int32_t dipSamples = static_cast<int32_t>(dipMs() * 0.001f * sampleRate);
   events_.clear();
-  for (size_t i = 0; i < script_.onsets.size(); ++i) {
-    int32_t at = script_.onsets[i];
+  const auto& onsets = script_.onsets;
+  for (size_t i = 0; i < onsets.size(); ++i) {
+    int32_t at = onsets[i].at;
     if (i > 0) {
-      events_.push_back({std::max(at - dipSamples, script_.onsets[i - 1] + 1), EventKind::Dip});
+      if (!articulates(onsets[i].kind)) continue;
+      events_.push_back({std::max(at - dipSamples, onsets[i - 1].at + 1), EventKind::Dip, onsets[i].kind});
     } else if (join != Join::Fresh) {
       // The dip cannot come before the phrase, so the first note opens just after it.
-      if (legato) events_.push_back({0, EventKind::Dip});
-      const int32_t next = script_.onsets.size() > 1 ? script_.onsets[1] : script_.lengthSamples;
+      if (legato) events_.push_back({0, EventKind::Dip, OnsetKind::Repeat});
+      const int32_t next = onsets.size() > 1 ? onsets[1].at : script_.lengthSamples;
       at = std::max(1, std::min(dipSamples, next - 1));
     }
-    events_.push_back({at, EventKind::Onset});
+    events_.push_back({at, EventKind::Onset, onsets[i].kind});
   }
   events_.push_back({script_.lengthSamples, EventKind::Release});
   std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) { return a.at < b.at; });
@@ -82,7 +84,7 @@ void InstrumentVoice::render(float* out, int32_t count) {
           dip();
           break;
         case EventKind::Onset:
-          onset(position_ == 0);
+          onset(events_[nextEvent_].onset);
           break;
         case EventKind::Release:
           release();

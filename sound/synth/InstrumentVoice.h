@@ -45,7 +45,9 @@ class InstrumentVoice {
     double frequencyHz;
   };
   virtual void beginPhrase(bool legato) = 0;
-  virtual void onset(bool phraseStart) = 0;
+  virtual void onset(OnsetKind kind) = 0;
+  // Whether a later note reached this way is articulated (a dip, then an onset).
+  virtual bool articulates(OnsetKind kind) const = 0;
   virtual void dip() = 0;
   virtual void release() = 0;
   virtual void renderChunk(float* out, int32_t count, const Chunk& chunk) = 0;
@@ -70,6 +72,7 @@ class InstrumentVoice {
   struct Event {
     int32_t at;
     EventKind kind;
+    OnsetKind onset = OnsetKind::PhraseStart;
   };
   double frequencyAt(int32_t position);
 

@@ -16,11 +16,26 @@ struct PitchSegment {
   double endHz;  // equal to startHz for a steady part
 };
 
+// How a note is reached. A plain transition (the default glide, "%" or one shortened by a short
+// note) is a new pluck or a finger change; a gamakam glide (longer than the default, or out of
+// an approach's gliding start) has no onset at all: it moves on the same pluck or breath.
+enum class OnsetKind { PhraseStart, NewNote, Repeat };
+
+struct NoteOnset {
+  int32_t at;
+  OnsetKind kind;
+  bool operator==(const NoteOnset&) const = default;
+};
+
+// The default glide; a longer one is a gamakam.
+constexpr int32_t kPlainGlideUnits = 80;
+
 struct PhraseScript {
   std::vector<PitchSegment> segments;
-  // A note begins where the glide into it begins (the glide is taken from its time); notes of
-  // no length, such as the gliding start of an approach, share the next note's onset.
-  std::vector<int32_t> onsets;
+  // A plainly reached note begins where its glide would begin, already at its own pitch: the
+  // pitch moves in the short step just before the onset, hidden under the damped string or
+  // the moving finger.
+  std::vector<NoteOnset> onsets;
   int32_t lengthSamples = 0;
   double finalHz = 0.0;  // held by the release after the phrase
 };
@@ -29,6 +44,9 @@ struct PhraseScript {
 inline int64_t sampleAtUnits(int64_t units, int32_t sampleRate) {
   return units * sampleRate / 1600;
 }
+
+// The pitch step before a plainly reached note, in ms.
+constexpr double kPlainStepMs = 6.0;
 
 void buildPhraseScript(std::span<const BlockNote> notes, int64_t startUnits, int32_t sampleRate, PhraseScript& script);
 

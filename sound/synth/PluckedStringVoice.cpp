@@ -5,6 +5,8 @@
 namespace swarodi {
 
 namespace {
+constexpr float kJawariBloomMs = 110.0f;  // the swell's time constant: brightest near 0.3 s
+
 float decayPerSample(float seconds, int32_t sampleRate) {
   return seconds <= 0.0f ? 0.0f : std::exp(-1.0f / (seconds * static_cast<float>(sampleRate)));
 }
@@ -12,23 +14,34 @@ float decayPerSample(float seconds, int32_t sampleRate) {
 
 void PluckedStringVoice::beginPhrase(bool) {
   const BandTimbre& t = *timbre_;
-  body_ = bright_ = gate_ = pick_ = 0.0f;
+  body_ = bright_ = gate_ = pick_ = bloom_ = jawari_ = 0.0f;
   lastNoise_ = 0.0f;
   released_ = false;
+  cut_ = false;
   bodyDecay_ = decayPerSample(t[plucked::kBodyDecaySec], sampleRate_);
   brightDecay_ = decayPerSample(t[plucked::kBrightDecaySec], sampleRate_);
   brightMix_ = t[plucked::kBrightMix] * toneDigitBrightness(toneDigit_);
   pickDecay_ = decayPerSample(t[plucked::kPickNoiseMs] * 0.001f, sampleRate_);
   pickAmount_ = t[plucked::kPickNoise];
+  jawariLevel_ = t[plucked::kJawariLevel] * std::sqrt(toneDigitBrightness(toneDigit_));
+  jawariDecay_ = decayPerSample(t[plucked::kJawariDecaySec], sampleRate_);
+  bloomCoefficient_ = approachCoefficient(kJawariBloomMs);
 }
 
-void PluckedStringVoice::onset(bool) {
+bool PluckedStringVoice::articulates(OnsetKind) const {
+  return true;
+}
+
+void PluckedStringVoice::onset(OnsetKind) {
   const float attackMs = timbre_->parameters[plucked::kAttackMs];
   attackLeft_ = static_cast<int32_t>(attackMs * 0.001f * sampleRate_) + 1;
   attackCoefficient_ = approachCoefficient(attackMs / 3.0f);
   gateTarget_ = 1.0f;
   gateCoefficient_ = attackCoefficient_;
   pick_ = 1.0f;
+  // The string starts again from the plectrum: the bridge's buzz builds up anew.
+  bloom_ = 0.0f;
+  jawari_ = 1.0f;
 }
 
 void PluckedStringVoice::dip() {
@@ -39,7 +52,15 @@ void PluckedStringVoice::dip() {
 void PluckedStringVoice::release() {
   released_ = true;
   gateTarget_ = 0.0f;
-  gateCoefficient_ = approachCoefficient(timbre_->parameters[plucked::kDampMs] / 3.0f);
+  gateCoefficient_ = approachCoefficient((cut_ ? dipMs() : timbre_->parameters[plucked::kDampMs]) / 3.0f);
+}
+
+bool PluckedStringVoice::cutShort() {
+  constexpr float kAudibleString = 0.05f;
+  if (!phraseOver() || gate_ < kAudibleString) return false;
+  cut_ = true;
+  release();
+  return true;
 }
 
 float PluckedStringVoice::dipMs() const {
@@ -56,6 +77,8 @@ void PluckedStringVoice::renderChunk(float* out, int32_t count, const Chunk& chu
   uint32_t phase = phase_;
   float body = body_;
   float bright = bright_;
+  float bloom = bloom_;
+  float jawari = jawari_;
   float gate = gate_;
   float pick = pick_;
   float lastNoise = lastNoise_;
@@ -64,6 +87,7 @@ void PluckedStringVoice::renderChunk(float* out, int32_t count, const Chunk& chu
   const float attack = attackCoefficient_, bodyDecay = bodyDecay_, brightDecay = brightDecay_;
   const float gateTarget = gateTarget_, gateCoefficient = gateCoefficient_, brightMix = brightMix_;
   const float pickDecay = pickDecay_, pickAmount = pickAmount_, gain = gain_;
+  const float bloomCoefficient = bloomCoefficient_, jawariDecay = jawariDecay_, jawariLevel = jawariLevel_;
   for (int32_t i = 0; i < count; ++i) {
     phase += static_cast<uint32_t>(increment);
     increment += chunk.incrementStep;
@@ -77,8 +101,10 @@ void PluckedStringVoice::renderChunk(float* out, int32_t count, const Chunk& chu
       body *= bodyDecay;
       bright *= brightDecay;
     }
+    bloom += (1.0f - bloom) * bloomCoefficient;
+    jawari *= jawariDecay;
     gate += (gateTarget - gate) * gateCoefficient;
-    float sample = body * a + brightMix * bright * b;
+    float sample = body * a + (brightMix * bright + jawariLevel * bloom * jawari) * b;
     if (pick > 1e-4f) {
       // Half-band smoothed noise: the plectrum's scrape without a hiss at the top.
       const float white = noise.next();
@@ -90,6 +116,8 @@ void PluckedStringVoice::renderChunk(float* out, int32_t count, const Chunk& chu
   }
   body_ = body;
   bright_ = bright;
+  bloom_ = bloom;
+  jawari_ = jawari;
   gate_ = gate;
   pick_ = pick;
   lastNoise_ = lastNoise;

@@ -3,6 +3,7 @@
 #include "sound/synth/ToneSynth.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/ProgramFolders.h"
@@ -24,6 +25,10 @@ namespace swarodi {
 
 namespace {
 constexpr int32_t kMaxSampleRate = 96000;
+constexpr double kTailRingSeconds = 1.5;
+constexpr double kTailRingFadeSeconds = 0.3;
+constexpr double kDroneFadeSeconds = 1.0;
+constexpr double kTailSilenceSeconds = 0.01;
 }  // namespace
 
 struct ToneSynth::Engine {
@@ -42,6 +47,7 @@ struct ToneSynth::Engine {
   std::vector<float> music = std::vector<float>(kRenderCapacityBytes / 2);
   std::vector<float> mix = std::vector<float>(kRenderCapacityBytes / 2);
   int64_t clockUnits = 0;
+  bool ended = false;  // the tail has sounded; nothing rings until the next block
 
   void restartPiece() {
     instrument.reset();
@@ -51,6 +57,7 @@ struct ToneSynth::Engine {
     beats.reset();
     limiter.reset();
     clockUnits = 0;
+    ended = false;
   }
 };
 
@@ -98,6 +105,7 @@ int32_t ToneSynth::synblock16(std::span<const int32_t> blockWords, int16_t* outp
   if (outputBuffer == nullptr || outputCapacity < 0 || sampleRate <= 0 || sampleRate > kMaxSampleRate)
     return render_error::kBadArgument;
   if (const int32_t code = readBlock(blockWords, e.block); code != 0) return code;
+  e.ended = false;
 
   const int64_t firstSample = sampleAtUnits(e.clockUnits, sampleRate);
   const int64_t wanted = sampleAtUnits(e.clockUnits + e.block.durationUnits, sampleRate) - firstSample;
@@ -129,6 +137,48 @@ int32_t ToneSynth::synblock16(std::span<const int32_t> blockWords, int16_t* outp
   e.beatSounds.refresh(beatSoundFile, beatSoundOffsets, beatSoundLengths, beatBuffer,
                        beatBuffer == nullptr ? 0 : kBeatBufferBytes);
   e.beats.mixInto(mix, count, restartFlag != 0, beatCount, samplesPerAksharam, beatPattern, beatVolumes, e.beatSounds);
+  e.limiter.process(mix, outputBuffer, count);
+  return count;
+}
+
+int32_t ToneSynth::syntail16(int16_t* outputBuffer, int32_t outputCapacity, int16_t* sruthiBuffer, int32_t sampleRate,
+                             int32_t sruthiLevel, int32_t echoCount, const int16_t* echoDelays,
+                             const float* echoStrengths) {
+  Engine& e = *engine_;
+  if (!e.ready) return render_error::kNotLoaded;
+  if (outputBuffer == nullptr || outputCapacity < 0 || sampleRate <= 0 || sampleRate > kMaxSampleRate)
+    return render_error::kBadArgument;
+  if (e.ended) return 0;
+  e.ended = true;
+  const int32_t capacity = std::min(outputCapacity / 2, kRenderCapacityBytes / 2);
+  const auto seconds = [&](double s) { return static_cast<int32_t>(s * sampleRate); };
+  float* music = e.music.data();
+  const int32_t ringLimit = std::min(seconds(kTailRingSeconds), capacity);
+  std::fill(music, music + capacity, 0.0f);
+
+  e.instrument.beginBlock();
+  int32_t ringing = 0;
+  constexpr int32_t kStep = 256;
+  while (ringing < ringLimit && e.instrument.sounding()) {
+    ringing = std::min(ringing + kStep, ringLimit);
+    e.instrument.renderTo(music, ringing);
+  }
+  if (e.instrument.sounding()) {
+    // A note that would ring on beyond the tail is damped, as a player would.
+    const int32_t fade = std::min(seconds(kTailRingFadeSeconds), ringing);
+    for (int32_t i = 0; i < fade; ++i) music[ringing - fade + i] *= 0.5f * (1.0f + std::cos(3.14159265f * (i + 1) / fade));
+    e.instrument.reset();
+  }
+  const int32_t echoSpan = e.echo.span(echoCount, echoDelays, echoStrengths);
+  const int32_t droneFade = sruthiLevel > 0 && e.drone.loopLength() > 0 ? seconds(kDroneFadeSeconds) : 0;
+  const int32_t sounding = std::max(ringing + echoSpan, droneFade);
+  if (sounding == 0) return 0;
+  const int32_t count = std::min(sounding + seconds(kTailSilenceSeconds), capacity);
+
+  float* mix = e.mix.data();
+  std::copy(music, music + count, mix);
+  e.echo.process(music, mix, count, echoCount, echoDelays, echoStrengths);
+  e.drone.mixFadingOut(mix, count, sruthiBuffer, sruthiLevel, droneFade);
   e.limiter.process(mix, outputBuffer, count);
   return count;
 }

@@ -47,6 +47,13 @@ class ToneSynth {
                      const int32_t* beatSoundOffsets, const int32_t* beatSoundLengths, const int32_t* beatVolumes,
                      int32_t synthOption, int32_t restartFlag, int32_t reserved);
 
+  // The piece's ending after its last block: the last notes release as their instrument does
+  // (anything still sounding after 1.5 s is faded out by then), the echo taps finish and the
+  // drone fades over a second, and the tail ends with at least 10 ms of silence. Returns the
+  // samples written (0 when nothing sounds any more), or kNotLoaded / kBadArgument. No beats.
+  int32_t syntail16(int16_t* outputBuffer, int32_t outputCapacity, int16_t* sruthiBuffer, int32_t sampleRate,
+                    int32_t sruthiLevel, int32_t echoCount, const int16_t* echoDelays, const float* echoStrengths);
+
  private:
   struct Engine;
   std::unique_ptr<Engine> engine_;

@@ -29,7 +29,9 @@ enum : int {
   kPreDipMs,
   kPreDipLevel,
   kPickNoise,
-  kPickNoiseMs
+  kPickNoiseMs,
+  kJawariLevel,
+  kJawariDecaySec
 };
 }
 namespace wind {

@@ -10,10 +10,12 @@ void WindVoice::beginPhrase(bool legato) {
   const BandTimbre& t = *timbre_;
   if (legato) {
     breathTarget_ = 1.0f;
-    breathCoefficient_ = approachCoefficient(t[wind::kBreathAttackMs] / 3.0f);
+    breathCoefficient_ = approachCoefficient(t[wind::kBreathAttackMs] / 4.0f);
   } else {
     // The first onset opens the breath.
-    breath_ = breathTarget_ = 0.0f;
+    breathDrive_ = breath_ = breathTarget_ = 0.0f;
+    driftNoise_ = NoiseSource(noise_.nextWord() ^ 0x5bd1e995u);
+    drift_ = driftSmooth_ = 0.0f;
     tongue_ = tongueTarget_ = 1.0f;
     tongueCoefficient_ = 1.0f;
     chiff_ = 0.0f;
@@ -31,11 +33,15 @@ void WindVoice::beginPhrase(bool legato) {
   cut_ = false;
 }
 
-void WindVoice::onset(bool) {
+bool WindVoice::articulates(OnsetKind kind) const {
+  return kind != OnsetKind::NewNote;
+}
+
+void WindVoice::onset(OnsetKind) {
   chiff_ = 1.0f;
   if (breathTarget_ == 0.0f && !released_) {
     breathTarget_ = 1.0f;
-    breathCoefficient_ = approachCoefficient(timbre_->parameters[wind::kBreathAttackMs] / 3.0f);
+    breathCoefficient_ = approachCoefficient(timbre_->parameters[wind::kBreathAttackMs] / 4.0f);
     return;
   }
   tongueTarget_ = 1.0f;
@@ -50,7 +56,7 @@ void WindVoice::dip() {
 void WindVoice::release() {
   released_ = true;
   breathTarget_ = 0.0f;
-  breathCoefficient_ = approachCoefficient(cut_ ? dipMs() / 3.0f : timbre_->parameters[wind::kReleaseMs] / 4.0f);
+  breathCoefficient_ = approachCoefficient(cut_ ? dipMs() / 5.0f : timbre_->parameters[wind::kReleaseMs] / 4.0f);
 }
 
 float WindVoice::continuationLevel() const {
@@ -71,7 +77,7 @@ float WindVoice::dipMs() const {
 }
 
 bool WindVoice::diedAway() const {
-  return released_ && breath_ < 1e-4f;
+  return released_ && breath_ < 1e-4f && breathDrive_ < 1e-4f;
 }
 
 void WindVoice::renderChunk(float* out, int32_t count, const Chunk& chunk) {
@@ -81,9 +87,20 @@ void WindVoice::renderChunk(float* out, int32_t count, const Chunk& chunk) {
     filterFrequency_ = static_cast<float>(2.0 * std::sin(std::numbers::pi * centre / sampleRate_));
     filterTunedHz_ = chunk.frequencyHz;
   }
+  // The drift: white noise smoothed twice at the control rate, a couple of hertz wide, a few
+  // percent deep; level and brightness move together, as with a player's breath pressure.
+  const float driftBefore = driftSmooth_;
+  const float driftRate = 0.02f * static_cast<float>(count) / 16.0f;
+  drift_ += (driftNoise_.next() - drift_) * driftRate;
+  driftSmooth_ += (drift_ - driftSmooth_) * driftRate;
+  constexpr float kDriftDepth = 1.5f;
+  float swell = 1.0f + kDriftDepth * driftBefore;
+  const float swellStep = kDriftDepth * (driftSmooth_ - driftBefore) / static_cast<float>(count);
+  const float brightening = 1.0f + 3.0f * kDriftDepth * driftSmooth_;
   // Locals, so the loop keeps its state in registers rather than reloading it around each store.
   int64_t increment = chunk.increment;
   uint32_t phase = phase_;
+  float breathDrive = breathDrive_;
   float breath = breath_;
   float tongue = tongue_;
   float chiff = chiff_;
@@ -92,22 +109,26 @@ void WindVoice::renderChunk(float* out, int32_t count, const Chunk& chunk) {
   NoiseSource noise = noise_;
   const float breathTarget = breathTarget_, breathCoefficient = breathCoefficient_;
   const float tongueTarget = tongueTarget_, tongueCoefficient = tongueCoefficient_;
-  const float weightA = weightA_, weightB = weightB_, noiseLevel = noiseLevel_, chiffLevel = chiffLevel_;
+  const float weightB = std::clamp(weightB_ * brightening, 0.0f, 1.0f), weightA = 1.0f - weightB;
+  const float noiseLevel = noiseLevel_, chiffLevel = chiffLevel_;
   const float frequency = filterFrequency_, damping = filterDamping_, gain = gain_, chiffDecay = chiffDecay_;
   for (int32_t i = 0; i < count; ++i) {
     phase += static_cast<uint32_t>(increment);
     increment += chunk.incrementStep;
     const float tone =
         weightA * MipWavetable::read(chunk.tableA, phase) + weightB * MipWavetable::read(chunk.tableB, phase);
-    breath += (breathTarget - breath) * breathCoefficient;
+    breathDrive += (breathTarget - breathDrive) * breathCoefficient;
+    breath += (breathDrive - breath) * breathCoefficient;
     tongue += (tongueTarget - tongue) * tongueCoefficient;
     const float white = noise.next();
     low += frequency * band;
     const float high = white - low - damping * band;
     band += frequency * high;
-    out[i] += gain * (breath * tongue * (tone + noiseLevel * band) + chiffLevel * chiff * breath * band);
+    out[i] += gain * swell * (breath * tongue * (tone + noiseLevel * band) + chiffLevel * chiff * breath * band);
+    swell += swellStep;
     chiff *= chiffDecay;
   }
+  breathDrive_ = breathDrive;
   breath_ = breath;
   tongue_ = tongue;
   chiff_ = chiff;

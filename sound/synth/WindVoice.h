@@ -4,9 +4,11 @@
 // narrows just before it and opens again, with a short chiff of air. A phrase that follows
 // another without a rest carries on from its breath and tongues its first note, as a player
 // would across a bar line; one in another band or digit takes a new breath once the old one is
-// cut short. Breath noise is band-passed
-// around a multiple of the pitch, so it follows the glides. Parameters (ToneTable.h, wind::) come
-// per tone band from the tone table.
+// cut short. Notes reached plainly change finger inside the breath; only repeated notes are
+// tongued. The breath swells through two smoothing stages, so it starts as a breath and not a
+// switch, and a slow random drift of the blowing moves level and brightness a little. Breath
+// noise is band-passed around a multiple of the pitch, so it follows the glides. Parameters
+// (ToneTable.h, wind::) come per tone band from the tone table.
 #include "sound/synth/InstrumentVoice.h"
 
 namespace swarodi {
@@ -16,7 +18,8 @@ class WindVoice : public InstrumentVoice {
   void beginPhrase(bool legato) override;
   float continuationLevel() const override;
   bool cutShort() override;
-  void onset(bool phraseStart) override;
+  void onset(OnsetKind kind) override;
+  bool articulates(OnsetKind kind) const override;
   void dip() override;
   void release() override;
   void renderChunk(float* out, int32_t count, const Chunk& chunk) override;
@@ -24,7 +27,11 @@ class WindVoice : public InstrumentVoice {
   float dipMs() const override;
 
  private:
+  float breathDrive_ = 0.0f;  // the first smoothing stage of the breath
   float breath_ = 0.0f;
+  NoiseSource driftNoise_;
+  float drift_ = 0.0f;
+  float driftSmooth_ = 0.0f;
   float breathTarget_ = 0.0f;
   float breathCoefficient_ = 1.0f;
   float tongue_ = 1.0f;

@@ -196,9 +196,18 @@ TEST_P(DeviceClockPlay, NoteAndAksharamFollowTheSamplesHeard) {
   std::set<int32_t> notesSeen;
   for (const ClockReadingPump::Reading& r : pump.readings) {
     if (!r.moment) continue;
+    const ThaalamPosition at = autoThaalamPosition(*r.moment, settings.samplesPerAksharam, 8);
+    EXPECT_EQ(at, (ThaalamPosition{static_cast<int>(r.played / 1000 % 8), static_cast<int>(r.played / 8000 + 1)}))
+        << "at sample " << r.played;
+    // The piece's ending after its last block marks no note.
+    if (r.moment->block > fixture.program.table.lastBlockIndex) {
+      EXPECT_FALSE(soundingNoteSelection(fixture.program.table, *r.moment, 0, 0));
+      continue;
+    }
     // Within a sample of a note's start inside a block either note may be reported; a block's
     // first sample is exact.
-    if (r.moment->samplesIntoBlock != 0 && std::any_of(starts.begin(), starts.end(), [&](const NoteStart& s) { return std::abs(s.sample - r.played) <= 1; }))
+    if (r.moment->samplesIntoBlock != 0 &&
+        std::any_of(starts.begin(), starts.end(), [&](const NoteStart& s) { return std::abs(s.sample - r.played) <= 1; }))
       continue;
     const auto next = std::find_if(starts.begin(), starts.end(), [&](const NoteStart& s) { return s.sample > r.played; });
     ASSERT_NE(next, starts.begin());
@@ -207,9 +216,6 @@ TEST_P(DeviceClockPlay, NoteAndAksharamFollowTheSamplesHeard) {
     ASSERT_TRUE(note) << r.played;
     EXPECT_EQ(note->start, expected.start - 1) << "at sample " << r.played;
     notesSeen.insert(expected.start);
-    const ThaalamPosition at = autoThaalamPosition(*r.moment, settings.samplesPerAksharam, 8);
-    EXPECT_EQ(at, (ThaalamPosition{static_cast<int>(r.played / 1000 % 8), static_cast<int>(r.played / 8000 + 1)}))
-        << "at sample " << r.played;
   }
   // The null device is heard a block at a time, the file device as it is paced.
   EXPECT_GE(notesSeen.size(), backend == "null" ? 3u : 8u);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -69,8 +70,24 @@ TEST_F(PlayCommand, LoopTimesPlaysThePieceBackToBack) {
   const std::string one = bytesOf(wav("once.wav")).substr(44);
   ASSERT_GT(one.size(), 0u);
   const std::string three = bytesOf(wav("thrice.wav")).substr(44);
-  EXPECT_EQ(three.size(), 3 * one.size());
-  EXPECT_TRUE(three == one + one + one);
+  // Only the last repeat rings out into the ending.
+  ASSERT_LT(three.size(), 3 * one.size());
+  const size_t tail = (3 * one.size() - three.size()) / 2;
+  ASSERT_LT(tail, one.size());
+  const std::string piece = one.substr(0, one.size() - tail);
+  EXPECT_TRUE(three == piece + piece + one);
+}
+
+// What Play sends to the device, ending included, is what Save Wav writes.
+TEST_F(PlayCommand, PlaysTheSamplesTheExportWrites) {
+  const Result played = run("SWARODI_AUDIO=file:" + wav("played.wav") + ",fast", "--thaalam none " + piece_);
+  ASSERT_EQ(played.exitCode, 0) << played.out;
+  const std::string command = dataSetting_ + SWARODI_CLI_PATH + " render " + piece_ + " -o " + wav("saved.wav") +
+                              " --thaalam none > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string heard = bytesOf(wav("played.wav")).substr(44);
+  ASSERT_GT(heard.size(), 0u);
+  EXPECT_TRUE(heard == bytesOf(wav("saved.wav")).substr(44));
 }
 
 TEST_F(PlayCommand, ReportsWhatTheDeviceWasAsked) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/PlaybackHarness.h"
+#include "thaalam/Tempo.h"
 
 namespace swarodi::testing {
 namespace {
@@ -154,6 +155,48 @@ TEST(PlaybackDriver, LoopRepeatsASingleSegmentWithoutAGap) {
     for (const PassState& state : h.pump.states) EXPECT_NE(state.bufferFillState, 0);
     EXPECT_FALSE(h.window.loop);
   }
+}
+
+// The ending sounds once, after the last repeat, queued like a block; a play with nothing left
+// to ring ends at its last block as before.
+TEST(PlaybackDriver, TheTailFollowsTheLastRepeatOnly) {
+  struct Case {
+    int plays;
+    int32_t tailSamples;
+    Runs runs;
+  };
+  const int16_t tail = FakeRenderer::kTailSample;
+  for (const Case& c : {Case{1, 50, {{1, 100}, {2, 200}, {tail, 50}}},
+                        Case{2, 50, {{1, 100}, {2, 200}, {1, 100}, {2, 200}, {tail, 50}}},
+                        Case{1, 0, {{1, 100}, {2, 200}}}}) {
+    SCOPED_TRACE(c.plays);
+    PlaybackHarness h;
+    h.build({{0, 100}, {0, 200}});
+    h.renderer.tailSamples = c.tailSamples;
+    h.window.loop = c.plays > 1;
+    h.window.loopUncheckAfter = c.plays - 1;
+    EXPECT_EQ(h.run(), -1);
+    EXPECT_EQ(h.queuedRuns(), c.runs);
+    EXPECT_EQ(h.renderer.tailCalls, 1);
+    EXPECT_EQ(h.device.waveIsOpen, 0);
+  }
+}
+
+// Each block's beats are spaced by its own tempo; a block without one keeps the settings' own,
+// which are as they were once the play is over.
+TEST(PlaybackDriver, EveryBlockRendersAtTheTempoInForce) {
+  PlaybackHarness h;
+  h.build({{0, 100}, {0, 200}, {0, 300}});
+  h.settings.samplesPerAksharam = 1234.0f;
+  h.table.blockTempoUnits[0] = 512;
+  h.table.blockTempoUnits[1] = 640;
+  h.run();
+  std::vector<float> spacing;
+  for (const RenderCall& call : h.renderer.calls) spacing.push_back(call.samplesPerAksharam);
+  const float at32 = Tempo(32).samplesPerAksharam(h.settings.notesPerAksharam, h.settings.sampleRate);
+  const float at40 = Tempo(40).samplesPerAksharam(h.settings.notesPerAksharam, h.settings.sampleRate);
+  EXPECT_EQ(spacing, (std::vector<float>{at32, at40, 1234.0f, 1234.0f}));  // the last: the end words
+  EXPECT_EQ(h.settings.samplesPerAksharam, 1234.0f);
 }
 
 TEST(PlaybackDriver, LoopIsLeftToThePreparationWithSeveralSegments) {

@@ -31,6 +31,7 @@ struct RenderCall {
   int16_t beatCount;
   int32_t sruthiLevel;
   int32_t firstWord;  // the word the synthesizer sees first: never a mark
+  float samplesPerAksharam;
 };
 
 class FakeRenderer : public BlockRenderer {
@@ -49,7 +50,7 @@ class FakeRenderer : public BlockRenderer {
     int block = 0;  // the block whose words hold `at`; lastBlockIndex + 1 for the end words
     while (block <= table_.lastBlockIndex && table_.blockStart[block + 1] <= at) ++block;
     calls.push_back({block, output == buffers_.renderBufferA, restartFlag, settings_.beatCount, sruthiLevel,
-                     words.empty() ? 0 : words[0]});
+                     words.empty() ? 0 : words[0], settings_.samplesPerAksharam});
     if (throwOnRender) throw std::bad_alloc();
     if (const auto forced = results.find(block); forced != results.end()) return forced->second;
     if (block > table_.lastBlockIndex) return -1;
@@ -57,7 +58,16 @@ class FakeRenderer : public BlockRenderer {
     return samples[block];
   }
 
+  int32_t renderTail(int16_t* output, int32_t) override {
+    ++tailCalls;
+    std::fill(output, output + tailSamples, kTailSample);
+    return tailSamples;
+  }
+
+  static constexpr int16_t kTailSample = 99;
   std::vector<int32_t> samples;
+  int32_t tailSamples = 0;  // none unless a test asks for one
+  int tailCalls = 0;
   std::map<int, int32_t> results;  // block -> forced result
   bool throwOnRender = false;
   int32_t prepareResult = 0;

@@ -58,8 +58,14 @@ class RenderCommandTest : public ::testing::Test {
 TEST_F(RenderCommandTest, WritesTheWavAndReportsIt) {
   ASSERT_EQ(render("sa ri ga ma | pa da ni Sa", ""), 0) << errors();
   const auto size = fs::file_size(folder / "out.wav");
-  EXPECT_EQ(output, "{\"result\":" + std::to_string(size - 44) + ",\"bytes\":" + std::to_string(size) +
-                        ",\"seconds\":" + "2.56}\n");
+  const std::string head =
+      "{\"result\":" + std::to_string(size - 44) + ",\"bytes\":" + std::to_string(size) + ",\"seconds\":";
+  ASSERT_EQ(output.rfind(head, 0), 0u) << output;
+  // The piece's 2.56 s and its ending: the drone's fade at least, the longest echo at most.
+  const double seconds = std::stod(output.substr(head.size()));
+  EXPECT_DOUBLE_EQ(seconds, (size - 44) / 22050.0);
+  EXPECT_GE(seconds, 2.56 + 1.0);
+  EXPECT_LE(seconds, 2.56 + 1.5 + 5 * 6000 / 11025.0 + 0.02);
   EXPECT_EQ(samples().size(), (size - 44) / 2);
 }
 

@@ -53,6 +53,14 @@ int32_t SynthRig::render(std::span<const int32_t> words, std::vector<int16_t>& i
   return n;
 }
 
+int32_t SynthRig::renderTail(std::vector<int16_t>& into) {
+  const PlaySettings& s = settings;
+  const int32_t n = synth.syntail16(output.data(), kRenderCapacityBytes, sruthiBuffer.data(), s.sampleRate,
+                                    sruthiLevel, s.echoCount, s.echoDelays.data(), s.echoStrengths.data());
+  if (n > 0) into.insert(into.end(), output.begin(), output.begin() + n);
+  return n;
+}
+
 std::vector<int16_t> SynthRig::render(std::span<const int32_t> words) {
   std::vector<int16_t> samples;
   render(words, samples);

@@ -44,6 +44,8 @@ struct SynthRig {
   int32_t render(std::span<const int32_t> words, std::vector<int16_t>& into,
                  int32_t capacityBytes = kRenderCapacityBytes);
   std::vector<int16_t> render(std::span<const int32_t> words);
+  // One syntail16 call; the result code, and the samples appended to `into`.
+  int32_t renderTail(std::vector<int16_t>& into);
 };
 
 // The fundamental near expectedHz (within 5 %) from the first three harmonics of a Hann window.

@@ -100,6 +100,18 @@ TEST_F(TextCompilerTest, TempoDirectives) {
   EXPECT_EQ(both.host.tempoBox, "40");
 }
 
+// Each block keeps the tempo its first phrase was compiled at, for its beats: the tempo its
+// notes have (a directive read before a phrase is cut applies to that phrase).
+TEST_F(TextCompilerTest, EveryBlockRecordsItsTempo) {
+  EXPECT_EQ(fixture.play("sa ri | {t40} ga | pa {t20} | ma"), 0);
+  const BlockTable& table = fixture.program.table;
+  ASSERT_EQ(table.lastBlockIndex, 3);
+  const auto& tempo = table.blockTempoUnits;
+  EXPECT_EQ((std::vector<int16_t>(tempo.begin(), tempo.begin() + 4)), (std::vector<int16_t>{512, 640, 320, 320}));
+  for (int block = 1; block <= 3; ++block)
+    EXPECT_EQ(table.words[table.blockStart[block] + 3], tempo[block]) << "the steady part of block " << block;
+}
+
 TEST_F(TextCompilerTest, TempoBoxOutOfRange) {
   const struct {
     const char* box;

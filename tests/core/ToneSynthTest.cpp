@@ -173,6 +173,37 @@ TEST(AutomaticBeats, SoundTheirCodesOnTheAksharamGrid) {
   EXPECT_LT(loudFor(expected[1]), 200);
 }
 
+// A block at another tempo goes on from the aksharam the beats had reached, at its own spacing.
+TEST(AutomaticBeats, ATempoChangeGoesOnFromTheAksharamReached) {
+  SynthRig rig;
+  ASSERT_EQ(rig.load(3), 0);
+  auto& s = rig.settings;
+  s.beatCount = 1;
+  s.beatPattern = {1};
+  s.beatSoundLengths = {0, 100, 100, 100};
+  s.beatVolumes = {0, 6, 0, 0};
+  const auto rests = BlockBuilder().rest(1600).words();
+  std::vector<int16_t> samples;
+  s.samplesPerAksharam = 2000.0f;
+  rig.render(rests, samples);
+  rig.restartFlag = 0;
+  s.samplesPerAksharam = 1000.0f;
+  rig.render(rests, samples);
+
+  std::vector<int64_t> expected;
+  for (int64_t k = 0; k * 2000 < 11025; ++k) expected.push_back(k * 2000);
+  // 11025 samples were 5.5125 aksharams: the next one is half an aksharam into the new tempo.
+  for (int64_t k = 0; 11513 + k * 1000 < 22050; ++k) expected.push_back(11513 + k * 1000);
+  std::vector<int64_t> found;
+  for (size_t i = 0; i < samples.size(); ++i)
+    if (samples[i] != 0 && (i == 0 || std::all_of(samples.begin() + static_cast<long>(i >= 300 ? i - 300 : 0),
+                                                  samples.begin() + static_cast<long>(i),
+                                                  [](int16_t v) { return v == 0; })))
+      found.push_back(static_cast<int64_t>(i));
+  ASSERT_EQ(found.size(), expected.size());
+  for (size_t i = 0; i < found.size(); ++i) EXPECT_NEAR(found[i], expected[i], 11) << "beat " << i;
+}
+
 TEST(AutomaticBeats, EverySruthiHasAPitchedStrokeIncludingTheNegativeOffset) {
   for (int sruthi = kMinSruthiIndex; sruthi <= kMaxSruthiIndex; ++sruthi) {
     SynthRig rig;
@@ -229,6 +260,33 @@ TEST(Drone, APieceFadesItsDroneIn) {
     return peak;
   };
   EXPECT_LT(largest(0, 20), largest(1000, 5000) / 20);
+}
+
+// Two rounds of the drone are alike but not copies; the same piece renders the same drone.
+TEST(Drone, EachRoundVariesALittleAndRendersAlike) {
+  const auto droneOnly = [] {
+    SynthRig rig;
+    if (rig.load(0, "sr3e.wav") != 0) return std::vector<int16_t>{};
+    rig.sruthiLevel = 10;
+    std::vector<int16_t> samples;
+    for (int k = 0; k < 3; ++k) rig.render(BlockBuilder().rest(8000).words(), samples);
+    return samples;
+  };
+  const auto samples = droneOnly();
+  const size_t round = kSruthiBufferBytes / 2;  // the generated drones loop whole
+  ASSERT_GE(samples.size(), 3 * round);
+  const std::span<const int16_t> first(samples.data() + round, round), second(samples.data() + 2 * round, round);
+  double cross = 0.0, a2 = 0.0, b2 = 0.0;
+  for (size_t i = 0; i < round; ++i) {
+    cross += static_cast<double>(first[i]) * second[i];
+    a2 += static_cast<double>(first[i]) * first[i];
+    b2 += static_cast<double>(second[i]) * second[i];
+  }
+  const double correlation = cross / std::sqrt(a2 * b2);
+  EXPECT_LT(correlation, 0.999) << "bit for bit, or nearly";
+  EXPECT_GT(correlation, 0.9) << "another drone";
+  EXPECT_NEAR(10.0 * std::log10(a2 / b2), 0.0, 1.5);
+  EXPECT_EQ(droneOnly(), samples);
 }
 
 }  // namespace

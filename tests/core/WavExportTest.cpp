@@ -78,7 +78,8 @@ class WavExportTest : public ::testing::Test {
 TEST_F(WavExportTest, WritesEveryBlockBehindACompletedHeader) {
   const int32_t result = run();
   const auto bytes = fileBytes(path);
-  ASSERT_EQ(bytes.size(), 44u + static_cast<size_t>(2 * unitsToSamples(800 + 400 + 680 + 600)));
+  // The blocks, then an ending of at least the drone's one-second fade.
+  ASSERT_GE(bytes.size(), 44u + static_cast<size_t>(2 * (unitsToSamples(800 + 400 + 680 + 600) + 11025)));
   EXPECT_EQ(result, static_cast<int32_t>(bytes.size() - 44));
   EXPECT_TRUE(prompts.shown.empty());
   EXPECT_EQ(sruthiFile, "sr2e.wav");

@@ -31,6 +31,8 @@ struct PluckedRecipe {
   double brightMix = 0.0;
   double dampMs = 0.0;
   double pickNoise = 0.0;
+  double jawariLevel = 0.0;  // the bridge's bloom, 0 for a plain string
+  double jawariDecaySec = 0.0;
   double level = 0.0;
 };
 
@@ -45,8 +47,10 @@ ToneBandRecipe pluckedBand(const PluckedRecipe& r, int band) {
     const double body = 1.0 + 1.2 * resonance(hz, 200.0, 0.6) + 0.7 * resonance(hz, 950.0, 0.7);
     out.spectrumA[h - 1] = static_cast<float>(pluck * body * lowPass(hz, 2600.0, 2.0) / std::pow(h, r.bodyRolloff));
     const double edge = 1.0 + r.buzz * resonance(hz, r.buzzHz, 0.9);
-    out.spectrumB[h - 1] =
-        static_cast<float>((0.3 + pluck) * edge * lowPass(hz, 4200.0, 3.0) / std::pow(h, r.brightRolloff));
+    // The upper partials only, the bridge's buzz, which die first; the buzz knows nothing of
+    // where the string was plucked, so it fills that position's notches.
+    const double upper = 1.0 - lowPass(hz, 700.0, 2.0);
+    out.spectrumB[h - 1] = static_cast<float>(edge * upper * lowPass(hz, 4200.0, 3.0) / std::pow(h, r.brightRolloff));
   }
   using namespace plucked;
   auto& p = out.parameters;
@@ -60,6 +64,8 @@ ToneBandRecipe pluckedBand(const PluckedRecipe& r, int band) {
   p[kPreDipLevel] = 0.25f;
   p[kPickNoise] = static_cast<float>(r.pickNoise);
   p[kPickNoiseMs] = 4.0f;
+  p[kJawariLevel] = static_cast<float>(r.jawariLevel);
+  p[kJawariDecaySec] = static_cast<float>(r.jawariDecaySec);
   return out;
 }
 
@@ -99,12 +105,12 @@ ToneBandRecipe windBand(const WindRecipe& r, int band) {
   p[kReleaseMs] = static_cast<float>(r.releaseMs);
   p[kTongueDepth] = static_cast<float>(r.tongueDepth);
   p[kTongueRiseMs] = 10.0f;
-  p[kPreDipMs] = 18.0f;
+  p[kPreDipMs] = 10.0f;
   p[kBreathNoise] = static_cast<float>(r.breathNoise);
   p[kNoiseCentreRatio] = static_cast<float>(r.noiseCentreRatio);
   p[kNoiseDamping] = static_cast<float>(r.noiseDamping);
   p[kChiff] = static_cast<float>(r.chiff);
-  p[kChiffMs] = 12.0f;
+  p[kChiffMs] = 45.0f;
   p[kBrightMix] = static_cast<float>(r.brightMix);
   return out;
 }
@@ -134,13 +140,15 @@ ToneTableData veenaTable() {
   PluckedRecipe veena1;  // warm: plucked further from the bridge, long sustain
   veena1.bandCentreHz = {85, 110, 155, 215, 330};
   veena1.pluckPosition = 0.13;
-  veena1.bodyRolloff = 1.25;
+  veena1.bodyRolloff = 1.5;
   veena1.brightRolloff = 0.8;
   veena1.buzz = 1.5;
-  veena1.buzzHz = 2000;
-  veena1.bodyDecaySec = {2.6, 2.3, 2.0, 1.7, 1.4};
+  veena1.buzzHz = 1600;
+  veena1.bodyDecaySec = {1.15, 1.1, 0.95, 0.85, 0.75};
   veena1.brightDecaySec = 0.09;
-  veena1.brightMix = 0.8;
+  veena1.brightMix = 0.05;
+  veena1.jawariLevel = 1.0;  // a mellow bridge
+  veena1.jawariDecaySec = 0.55;
   veena1.dampMs = 28;
   veena1.pickNoise = 0.05;
   veena1.level = 0.27;
@@ -150,10 +158,12 @@ ToneTableData veenaTable() {
   veena2.bodyRolloff = 1.05;
   veena2.brightRolloff = 0.6;
   veena2.buzz = 3.0;
-  veena2.buzzHz = 2600;
-  veena2.bodyDecaySec = {1.9, 1.7, 1.5, 1.3, 1.1};
+  veena2.buzzHz = 3000;
+  veena2.bodyDecaySec = {1.05, 1.0, 0.9, 0.8, 0.7};
   veena2.brightDecaySec = 0.15;
-  veena2.brightMix = 1.15;
+  veena2.brightMix = 0.03;
+  veena2.jawariLevel = 1.5;  // a bright, buzzing bridge
+  veena2.jawariDecaySec = 0.55;
   veena2.dampMs = 20;
   veena2.pickNoise = 0.07;
   veena2.level = 0.25;
@@ -183,13 +193,13 @@ ToneTableData flute1Table() {
   flute.lowHarmonics = {1.0, 0.30, 0.14, 0.06, 0.035, 0.02};
   flute.brightHarmonics = {1.0, 0.55, 0.35, 0.20, 0.12, 0.07};
   flute.cornerHz = 3000;
-  flute.attackMs = 35;
-  flute.releaseMs = 70;
-  flute.tongueDepth = 0.04;  // near silence, so the tonguing still reads over a loud drone
-  flute.breathNoise = 0.15;
+  flute.attackMs = 70;
+  flute.releaseMs = 140;
+  flute.tongueDepth = 0.3;  // a soft tongue: about 8 dB as heard
+  flute.breathNoise = 0.018;
   flute.noiseCentreRatio = 2.0;
   flute.noiseDamping = 0.35;
-  flute.chiff = 0.25;
+  flute.chiff = 0.08;
   flute.brightMix = 0.25;
   flute.level = 0.25;
   return windTable(flute);
@@ -201,13 +211,13 @@ ToneTableData flute2Table() {
   flute.lowHarmonics = {1.0, 0.10, 0.30, 0.04, 0.12, 0.02};
   flute.brightHarmonics = {1.0, 0.20, 0.45, 0.08, 0.22, 0.05};
   flute.cornerHz = 2200;
-  flute.attackMs = 50;
-  flute.releaseMs = 90;
-  flute.tongueDepth = 0.04;  // near silence, so the tonguing still reads over a loud drone
-  flute.breathNoise = 0.26;
+  flute.attackMs = 85;
+  flute.releaseMs = 170;
+  flute.tongueDepth = 0.3;  // a soft tongue: about 8 dB as heard
+  flute.breathNoise = 0.028;
   flute.noiseCentreRatio = 1.0;
   flute.noiseDamping = 0.25;
-  flute.chiff = 0.35;
+  flute.chiff = 0.11;
   flute.brightMix = 0.15;
   flute.level = 0.25;
   return windTable(flute);

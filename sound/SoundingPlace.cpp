@@ -10,9 +10,9 @@ namespace swarodi {
 
 std::optional<EditorSelection> soundingNoteSelection(const BlockTable& table, const BlockMoment& moment,
                                                      int playTextStart, int segmentTextOffset) {
-  // The inverse of the synthesizer's rounding of units to samples: a note's first sample reads
-  // as that note.
-  const int64_t units = (2 * moment.samplesIntoBlock + 1) * 1600 / (2 * kSampleRate);
+  // The inverse of the synthesizer's units-to-samples step (rounded down): a note's first sample
+  // reads as that note.
+  const int64_t units = ((moment.samplesIntoBlock + 1) * 1600 - 1) / kSampleRate;
   const NoteTextSpan note = soundingNote(table, moment.block, units);
   if (note.start <= 0) return std::nullopt;
   return EditorSelection{playTextStart + note.start + segmentTextOffset - 1, note.length};

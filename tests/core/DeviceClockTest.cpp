@@ -133,7 +133,7 @@ class ClockReadingPump : public EventPump {
 };
 
 // Where each note of the table begins, in samples from the start of the piece, by the
-// synthesizer's own clock (units of 1/1600 s rounded to samples).
+// synthesizer's own clock (units of 1/1600 s rounded down to samples).
 struct NoteStart {
   int64_t sample;
   NoteTextSpan text;
@@ -141,7 +141,7 @@ struct NoteStart {
 std::vector<NoteStart> noteStarts(const BlockTable& table) {
   std::vector<NoteStart> starts;
   int64_t units = 0;
-  const auto sampleAt = [](int64_t u) { return static_cast<int64_t>(std::llround(u * double{kSampleRate} / 1600)); };
+  const auto sampleAt = [](int64_t u) { return u * kSampleRate / 1600; };
   for (int block = 0; block <= table.lastBlockIndex; ++block) {
     int i = table.blockStart[block];
     if (table.words[i] == word::kBeatMark || table.words[i] == word::kToggleMark) ++i;
@@ -204,8 +204,8 @@ TEST_P(DeviceClockPlay, NoteAndAksharamFollowTheSamplesHeard) {
       EXPECT_FALSE(soundingNoteSelection(fixture.program.table, *r.moment, 0, 0));
       continue;
     }
-    // Within a sample of a note's start inside a block either note may be reported; a block's
-    // first sample is exact.
+    // Within a sample of a note's start inside a block either note may be reported (a block
+    // begins between two samples); a block's first sample is exact.
     if (r.moment->samplesIntoBlock != 0 &&
         std::any_of(starts.begin(), starts.end(), [&](const NoteStart& s) { return std::abs(s.sample - r.played) <= 1; }))
       continue;

@@ -1,5 +1,6 @@
 #pragma once
-// What the window shows while it plays, remembered in the options file.
+// The window's own options (what it shows while it plays, the count-in), remembered in the
+// options file.
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace swarodi {
 struct DisplayOptions {
   bool colourNotation = true;
   bool showThaalam = true;
+  bool countIn = false;
 };
 
 DisplayOptions readDisplayOptions(const OptionsFile& file);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "sound/BlockTempo.h"
+#include "sound/CountIn.h"
+
 #include "notation/PlayTextLimit.h"
 
 namespace swarodi {
@@ -119,14 +122,27 @@ void PlayPreparation::putControlsBack() {
   host_.focusEditor();
 }
 
+bool PlayPreparation::countInInvolved() const {
+  return state_.countInApplied || countInWanted(state_.countInChecked, settings_.thaalamMode,
+                                                settings_.beatCycleLength, settings_.samplesPerAksharam);
+}
+
+void PlayPreparation::addCountIn() {
+  const float step = blockSamplesPerAksharam(table_, 0, settings_, settings_.samplesPerAksharam);
+  state_.countInApplied = countInWanted(state_.countInChecked, settings_.thaalamMode, settings_.beatCycleLength, step) &&
+                          prependCountIn(table_, settings_.beatCycleLength, step);
+}
+
 void PlayPreparation::playSingleSegment(bool hadSelection) {
   prepareStart();
+  if (countInInvolved()) state_.compiledTextValid = false;
   if (state_.textToPlay != state_.lastCompiledText || !state_.compiledTextValid) {
     prepareText(hadSelection);
     const int16_t result = textCompiler_.compileText(state_.textToPlay);
     if (result == compile_result::kDone) {
       state_.playText = state_.textToPlay;
       endTable();
+      addCountIn();
     } else {
       host_.setBusyPointer(false);
       state_.compiledTextValid = false;
@@ -158,6 +174,7 @@ void PlayPreparation::playEachSegment(bool hadSelection) {
   if (exporting_) return;
   host_.showButtonReady(kPauseButton);
   state_.segmentTextOffset = 0;
+  bool firstPass = true;
   do {
     for (int k = 0; k < state_.segmentCount; ++k) {
       table_.blockTableFill = 0;
@@ -174,11 +191,13 @@ void PlayPreparation::playEachSegment(bool hadSelection) {
         return;
       }
       endTable();
+      if (k == 0 && firstPass) addCountIn();
       compiled(k, result);
       state_.segmentTextOffset = k == 0 ? 0 : state_.segments.segmentTextStarts[k];
       startPlayback();
     }
     if (state_.playStopFlag) return;
+    firstPass = false;
   } while (host_.loopChecked());
   if (settings_.thaalamMode == 2) settings_.beatCount = settings_.beatCycleLength;
   if (!state_.playStopFlag) putControlsBack();

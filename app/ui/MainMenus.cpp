@@ -102,6 +102,7 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   dontSaveSettings = addChecked(settings, "&Don't Save", "mnuSetNoSave", false);
   colourNotation = addChecked(options, "Colour Notation", "mnuColourNotation", true);
   showThaalam = addChecked(options, "Show Thaalam", "mnuShowThaalam", true);
+  countIn = addChecked(options, "Count-in", "mnuCountIn", false);
 
   QMenu* gamakam = addMenu(bar, "&Gamakam", "mnuGamakam");
   gamakamTips = addItem(gamakam, "&Tips", "mnuTips");

@@ -20,12 +20,19 @@ void MainWindow::buildPlayViews() {
   display_ = readDisplayOptions(stored.options);
   menus_->colourNotation->setChecked(display_.colourNotation);
   menus_->showThaalam->setChecked(display_.showThaalam);
+  menus_->countIn->setChecked(display_.countIn);
+  program_.play.countInChecked = display_.countIn;
   setColourNotation(display_.colourNotation);
   follower_->setThaalamWanted(display_.showThaalam);
   // After the thaalam dialogs have confirmed their choice.
   connect(menus_->thaalam, &QMenu::triggered, this, [this] { follower_->refreshStrip(); });
   connect(menus_->colourNotation, &QAction::toggled, this, [this](bool on) {
     setColourNotation(on);
+    saveDisplayOptions(display_, optionsFilePath(), *prompts_);
+  });
+  connect(menus_->countIn, &QAction::toggled, this, [this](bool on) {
+    display_.countIn = on;
+    program_.play.countInChecked = on;
     saveDisplayOptions(display_, optionsFilePath(), *prompts_);
   });
   connect(menus_->showThaalam, &QAction::toggled, this, [this](bool on) {

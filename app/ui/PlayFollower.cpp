@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sound/BlockTempo.h"
 #include "sound/SoundingPlace.h"
 #include "thaalam/BeatPattern.h"
 
@@ -69,8 +70,10 @@ void PlayFollower::follow() {
 
   if (!moment || !stripShown()) return;
   const PlaySettings& s = program_.settings;
+  // The spacing of the block heard: during a play the settings hold the one rendered ahead.
+  const float step = blockSamplesPerAksharam(program_.table, moment->block, s, s.samplesPerAksharam);
   const ThaalamPosition at = s.thaalamMode == 1 ? manualThaalamPosition(*moment, s.beatCycleLength)
-                                                : autoThaalamPosition(*moment, s.samplesPerAksharam, s.beatCycleLength);
+                                                : autoThaalamPosition(*moment, step, s.beatCycleLength);
   strip_->setPosition(at.aksharam, at.avartanam);
 }
 

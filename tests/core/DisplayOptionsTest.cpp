@@ -36,7 +36,7 @@ TEST(DisplayOptions, DefaultsThenWhatWasSaved) {
   std::string kept = test::readBytes(path.string()) + "fromAnotherBranch=7\n";
   test::writeBytes(path.string(), kept);
   saveDisplayOptions({false, false}, path, prompts);
-  EXPECT_EQ(test::readBytes(path.string()), "colourNotation=0\nshowThaalam=0\nfromAnotherBranch=7\n");
+  EXPECT_EQ(test::readBytes(path.string()), "colourNotation=0\nshowThaalam=0\ncountIn=0\nfromAnotherBranch=7\n");
   const DisplayOptions read = readDisplayOptions(OptionsFile::read(path).options);
   EXPECT_FALSE(read.colourNotation);
   EXPECT_FALSE(read.showThaalam);

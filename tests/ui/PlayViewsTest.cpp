@@ -10,6 +10,7 @@
 #include "documents/OptionsFile.h"
 #include "sound/SoundingPlace.h"
 #include "support/UiTestSupport.h"
+#include "thaalam/Tempo.h"
 #include "thaalam/ui/ThaalamStrip.h"
 
 using namespace swarodi;
@@ -38,6 +39,7 @@ class PlayViewsTest : public QObject {
   void refusedPhraseIsUnderlined();
   void soundingNoteAndAksharamAreMarkedAsHeard();
   void stripShowsOnlyForAThaalamItIsWantedFor();
+  void countInIsOffUntilChosen();
 };
 
 void PlayViewsTest::colourNotationFollowsItsOption() {
@@ -88,7 +90,8 @@ void PlayViewsTest::soundingNoteAndAksharamAreMarkedAsHeard() {
   f.find<QCheckBox>("chkHilite")->setChecked(true);
   PlaySettings& settings = f.window->program().settings;
   settings.thaalamMode = 2;
-  settings.samplesPerAksharam = 2000.0f;
+  // The beats follow the tempo of the block heard: the box's 32 here.
+  const float step = Tempo(32).samplesPerAksharam(settings.notesPerAksharam, settings.sampleRate);
   auto* follower = f.window->findChild<PlayFollower*>();
   QVERIFY(follower != nullptr);
   QStringList boxed;
@@ -110,7 +113,7 @@ void PlayViewsTest::soundingNoteAndAksharamAreMarkedAsHeard() {
     auto* strip = f.find<ThaalamStrip>("picThaalam");
     stripShown = stripShown && strip->isVisible();
     lit.push_back(strip->litAksharam());
-    const ThaalamPosition heard = autoThaalamPosition(*moment, 2000.0f, settings.beatCycleLength);
+    const ThaalamPosition heard = autoThaalamPosition(*moment, step, settings.beatCycleLength);
     QCOMPARE(strip->litAksharam(), heard.aksharam);
     QCOMPARE(strip->avartanam(), heard.avartanam);
   };
@@ -141,6 +144,20 @@ void PlayViewsTest::stripShowsOnlyForAThaalamItIsWantedFor() {
     if (c.shown) QVERIFY(editorOf(f)->viewport()->geometry().top() >= strip->geometry().bottom());
   }
   QCOMPARE(OptionsFile::read(optionsFilePath()).options.value("showThaalam"), std::optional<std::string>("0"));
+}
+
+void PlayViewsTest::countInIsOffUntilChosen() {
+  {
+    test::WindowFixture f;
+    QAction* countIn = option(f, "mnuCountIn");
+    QVERIFY(!countIn->isChecked());
+    QVERIFY(!f.window->program().play.countInChecked);
+    countIn->trigger();
+    QVERIFY(f.window->program().play.countInChecked);
+  }
+  test::WindowFixture again;
+  QVERIFY(option(again, "mnuCountIn")->isChecked());
+  QVERIFY(again.window->program().play.countInChecked);
 }
 
 QTEST_MAIN(PlayViewsTest)

@@ -34,9 +34,12 @@ int main(int argc, char** argv) {
     std::cout << "swarodi " SWARODI_VERSION "\n";
     return 0;
   }
+  const bool selfCheck = isOption(argc, argv, "--self-check");
+  // The check opens no window, so it must also work from a terminal with no display.
+  if (selfCheck && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName("Swarodi");
-  if (isOption(argc, argv, "--self-check")) return swarodi::runSelfCheck(std::cout);
+  if (selfCheck) return swarodi::runSelfCheck(std::cout);
   if (const std::string problem = swarodi::missingDataFolderMessage(); !problem.empty()) {
     std::cerr << problem << "\n";
     swarodi::QtPrompts(nullptr).message(problem, "SWARODI", swarodi::PromptButtons::Ok, swarodi::PromptIcon::Critical);

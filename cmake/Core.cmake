@@ -11,3 +11,7 @@ list(FILTER SWARODI_CORE_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
 add_library(swarodi_core STATIC ${SWARODI_CORE_SOURCES})
 target_include_directories(swarodi_core PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(swarodi_core PRIVATE SWARODI_BUILD_DATA_DIR="${SWARODI_DATA_DIR}")
+# The compressed export formats.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+target_link_libraries(swarodi_core PUBLIC PkgConfig::SNDFILE)

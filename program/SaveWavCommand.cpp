@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/NumericText.h"
-#include "notation/InstrumentSegments.h"
 #include "notation/NoteCount.h"
 #include "sound/SruthiFileChoice.h"
 #include "sound/WavExport.h"
@@ -16,6 +15,8 @@
 namespace swarodi {
 
 const std::string kWaveFileFilter = " wave files|*.wav";
+const std::string kExportFileFilter =
+    kWaveFileFilter + "| FLAC files|*.flac| Ogg Vorbis files|*.ogg| MP3 files|*.mp3";
 const std::vector<std::string> kSaveWavNotice = {
     " The saved file should have extension .wav. Otherwise some",
     " wav drivers may not recognise the file.  If you enter a",
@@ -87,15 +88,6 @@ void SaveWavCommand::run() {
 
 std::optional<WavSizeEstimate> SaveWavCommand::checkText() {
   const std::string whole = host_.editorText();
-  InstrumentSegments segments;
-  if (splitInstrumentSegments(whole, program_.settings.menuInstrumentCode, segments, prompts_) >= 2) {
-    prompts_.message(
-        "This file has Instrument Change symbols and cannot be saved as a .wav file directly. You can play the music "
-        "and simultaneously record it from the monitor of your sound output, for example with: parecord -d "
-        "@DEFAULT_MONITOR@ music.wav. See "
-        "Help Topic 'Instrument Change inside a file'");
-    return std::nullopt;
-  }
   // The note count's text: the selection, or the whole text.
   const size_t start = std::min(static_cast<size_t>(std::max(host_.selectionStart(), 0)), whole.size());
   std::string text = whole.substr(start, static_cast<size_t>(std::max(host_.selectionLength(), 0)));
@@ -120,7 +112,7 @@ std::optional<WavSizeEstimate> SaveWavCommand::checkText() {
 std::optional<std::string> SaveWavCommand::askFileName() {
   FileDialogRequest request;
   request.title = "Save Wav";
-  request.filter = kWaveFileFilter;
+  request.filter = kExportFileFilter;
   request.defaultExtension = "wav";
   request.startFolder = program_.document.fileDialogFolder;
   request.fileName = proposedWavName(program_.document.currentFilePath);
@@ -135,20 +127,35 @@ std::optional<std::string> SaveWavCommand::askFileName() {
 SaveWavOutcome SaveWavCommand::compileAndExport(const std::string& wavFilePath) {
   PlaySettings& settings = program_.settings;
   SaveWavOutcome outcome;
-  compile_.compileForExport();
-  if (program_.play.compiledTextValid) {
-    if (chooseSruthiFile(settings, prompts_)) host_.checkSruthiVolumeItem(0);
-    host_.setBusyPointer(true);
-    std::vector<int16_t> renderBuffer(kRenderCapacityBytes / 2);
-    std::vector<int16_t> sruthiBuffer(kSruthiBufferBytes / 2);
-    std::vector<uint8_t> beatBuffer(kBeatBufferBytes);
-    ToneSynth synth;
-    WavExport job{settings, prompts_, synth, renderBuffer.data(), sruthiBuffer.data(), beatBuffer.data(), wavFilePath};
-    outcome.exportResult = exportWav(job, program_.table, program_.table.lastBlockIndex, settings.instrumentCode,
-                                     settings.sruthiVolume * (isFlute(settings.instrumentCode) ? 2 : 1), settings.sruthiFile);
-    outcome.exported = true;
-    outcome.fileCreated = job.fileCreated;
+  std::vector<int16_t> renderBuffer(kRenderCapacityBytes / 2);
+  std::vector<int16_t> sruthiBuffer(kSruthiBufferBytes / 2);
+  std::vector<uint8_t> beatBuffer(kBeatBufferBytes);
+  ToneSynth synth;
+  WavExport job{settings, prompts_, synth, renderBuffer.data(), sruthiBuffer.data(), beatBuffer.data(), wavFilePath};
+  job.quality = quality;
+  AudioExport file(job);
+  bool stopped = false;
+  // Called once per segment, with the segment's instrument in force, as each Play of one is.
+  const auto exportTable = [&] {
+    if (!outcome.exported) {
+      if (chooseSruthiFile(settings, prompts_)) host_.checkSruthiVolumeItem(0);
+      host_.setBusyPointer(true);
+      outcome.exported = true;
+    }
+    const int32_t level = settings.sruthiVolume * (isFlute(settings.instrumentCode) ? 2 : 1);
+    stopped = !file.addTable(program_.table, program_.table.lastBlockIndex, settings.instrumentCode, level,
+                             settings.sruthiFile);
+    return !stopped;
+  };
+  compile_.compileForExport(exportTable);
+  if (outcome.exported && !stopped) {
+    if (program_.play.compiledTextValid)
+      file.finish();
+    else
+      file.abandon();
   }
+  outcome.exportResult = file.result();
+  outcome.fileCreated = job.fileCreated;
   host_.setBusyPointer(false);
   compile_.putControlsBack();
   host_.focusEditor();

@@ -1,7 +1,7 @@
 #pragma once
-// File > Save Wav: refuses a text with instrument changes, estimates the file's size from the
-// note count and asks before the long render, asks for the file, has play preparation compile
-// without playing, and writes every block into the WAV file. Dialogs go through Prompts and window
+// File > Save Wav: estimates the file's size from the note count and asks before the long
+// render, asks for the file, has play preparation compile without playing, and writes every
+// block (every segment's, for a text with instrument changes) into the file. Dialogs go through Prompts and window
 // changes through SaveWavHost; render on the command line runs the same steps without asking.
 #include <cstdint>
 #include <optional>
@@ -15,6 +15,8 @@
 namespace swarodi {
 
 extern const std::string kWaveFileFilter;
+// The save dialog's types; the chosen name's extension decides what is written.
+extern const std::string kExportFileFilter;
 
 struct WavSizeEstimate {
   float durationSeconds = 0.0f;
@@ -30,8 +32,8 @@ std::string proposedWavName(const std::string& currentFilePath);
 
 struct SaveWavOutcome {
   bool exported = false;     // the compile succeeded and the export ran
-  bool fileCreated = false;  // the header was written
-  int32_t exportResult = 0;  // exportWav's result
+  bool fileCreated = false;  // the complete file replaced the target
+  int32_t exportResult = 0;  // as exportWav returns it
 };
 
 class SaveWavCommand {
@@ -43,11 +45,13 @@ class SaveWavCommand {
   // The menu item: every step, with the question and the file dialog.
   void run();
 
-  // The refusals before any dialog: instrument changes, no notation. The estimate otherwise.
+  // The refusal before any dialog: no notation. The estimate otherwise.
   std::optional<WavSizeEstimate> checkText();
   // Compiles the selection or the whole text without playing and writes it to wavFilePath;
   // the controls are idle again afterwards, whatever happened.
   SaveWavOutcome compileAndExport(const std::string& wavFilePath);
+
+  std::optional<double> quality;  // lossy formats, 0..1; the encoder's default when empty
 
  private:
   std::optional<std::string> askFileName();

@@ -73,10 +73,10 @@ void PlayPreparation::beginPlay() {
     playSingleSegment(hadSelection);
 }
 
-void PlayPreparation::compileForExport() {
-  exporting_ = true;
+void PlayPreparation::compileForExport(const std::function<bool()>& exportTable) {
+  exportTable_ = exportTable;
   beginPlay();
-  exporting_ = false;
+  exportTable_ = nullptr;
 }
 
 void PlayPreparation::prepareStart() {
@@ -153,7 +153,10 @@ void PlayPreparation::playSingleSegment(bool hadSelection) {
       return;
     }
   }
-  if (exporting_) return;
+  if (exportTable_) {
+    exportTable_();
+    return;
+  }
   host_.showButtonReady(kPauseButton);
   startPlayback();
   if (settings_.thaalamMode == 2) settings_.beatCount = settings_.beatCycleLength;
@@ -171,28 +174,16 @@ void PlayPreparation::playSegments(bool hadSelection) {
 void PlayPreparation::playEachSegment(bool hadSelection) {
   prepareStart();
   prepareText(hadSelection);
-  if (exporting_) return;
+  if (exportTable_) {
+    exportEachSegment();
+    return;
+  }
   host_.showButtonReady(kPauseButton);
   state_.segmentTextOffset = 0;
   bool firstPass = true;
   do {
     for (int k = 0; k < state_.segmentCount; ++k) {
-      table_.blockTableFill = 0;
-      settings_.instrumentCode = state_.segments.segmentInstruments[k];
-      host_.setSruthiAdjustLabel(setPitchReference(settings_, settings_.sruthiIndex, settings_.instrumentCode));
-      state_.playText = state_.segments.segmentTexts[k];
-      table_.lastBlockIndex = 0;
-      const int16_t result = textCompiler_.compileText(state_.playText);
-      if (result != compile_result::kDone) {
-        host_.setBusyPointer(false);
-        state_.compiledTextValid = false;
-        compiled(k, result);
-        putControlsBack();
-        return;
-      }
-      endTable();
-      if (k == 0 && firstPass) addCountIn();
-      compiled(k, result);
+      if (!compileSegment(k, k == 0 && firstPass)) return;
       state_.segmentTextOffset = k == 0 ? 0 : state_.segments.segmentTextStarts[k];
       startPlayback();
     }
@@ -201,6 +192,32 @@ void PlayPreparation::playEachSegment(bool hadSelection) {
   } while (host_.loopChecked());
   if (settings_.thaalamMode == 2) settings_.beatCount = settings_.beatCycleLength;
   if (!state_.playStopFlag) putControlsBack();
+}
+
+// One pass, no Loop: the file holds the piece once.
+void PlayPreparation::exportEachSegment() {
+  for (int k = 0; k < state_.segmentCount; ++k)
+    if (!compileSegment(k, k == 0) || !exportTable_()) return;
+}
+
+bool PlayPreparation::compileSegment(int k, bool opensThePiece) {
+  table_.blockTableFill = 0;
+  settings_.instrumentCode = state_.segments.segmentInstruments[k];
+  host_.setSruthiAdjustLabel(setPitchReference(settings_, settings_.sruthiIndex, settings_.instrumentCode));
+  state_.playText = state_.segments.segmentTexts[k];
+  table_.lastBlockIndex = 0;
+  const int16_t result = textCompiler_.compileText(state_.playText);
+  if (result != compile_result::kDone) {
+    host_.setBusyPointer(false);
+    state_.compiledTextValid = false;
+    compiled(k, result);
+    putControlsBack();
+    return false;
+  }
+  endTable();
+  if (opensThePiece) addCountIn();
+  compiled(k, result);
+  return true;
 }
 
 }  // namespace swarodi

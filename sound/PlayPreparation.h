@@ -2,7 +2,7 @@
 // Everything between a Play request and the playback driver: choosing the text, the compile
 // cache, the "-" put after every thaalam mark and written back into the editor, the compile,
 // the end of the table, one driver call (or one per instrument segment), and putting the
-// controls back. Save Wav runs the same path up to the compile.
+// controls back. Save Wav runs the same path, handing each compiled table to the export instead.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -50,7 +50,7 @@ class PlayPreparation : public ExportCompile {
   std::function<void(int segment, int16_t result)> compiled = [](int, int16_t) {};
 
   void beginPlay();
-  void compileForExport() override;
+  void compileForExport(const std::function<bool()>& exportTable) override;
   void putControlsBack() override;
 
  private:
@@ -63,6 +63,8 @@ class PlayPreparation : public ExportCompile {
   void playSingleSegment(bool hadSelection);
   void playSegments(bool hadSelection);
   void playEachSegment(bool hadSelection);
+  void exportEachSegment();
+  bool compileSegment(int k, bool opensThePiece);
 
   PlayPreparationState& state_;
   CompilerState& compiler_;
@@ -72,7 +74,7 @@ class PlayPreparation : public ExportCompile {
   PlayHost& host_;
   Prompts& prompts_;
   TextCompiler textCompiler_;
-  bool exporting_ = false;
+  std::function<bool()> exportTable_;  // set while Save Wav compiles
 };
 
 }  // namespace swarodi

@@ -1,20 +1,14 @@
 #include "sound/WavExport.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 
 #include "common/NumericText.h"
 #include "common/ProgramFolders.h"
-#include "common/RegularFileRead.h"
-#include "common/ReplacingFile.h"
 #include "sound/BlockTempo.h"
 #include "sound/DroneFileCheck.h"
 #include "sound/TempSruthiFile.h"
 #include "sound/ThaalamChoices.h"
-#include "sound/synth/WavReader.h"
 
 namespace swarodi {
 
@@ -31,96 +25,67 @@ bool hasContent(const fs::path& path) {
   return !error && size > 0;
 }
 
-// 0 or errno. The length fields are written once every block is in.
-int completeHeader(int fd) {
-  const off_t length = ::lseek(fd, 0, SEEK_END);
-  if (length < 0) return errno;
-  const auto put32 = [fd](off_t offset, uint32_t value) {
-    const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                              static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
-    return ::pwrite(fd, bytes, 4, offset) == 4;
-  };
-  if (!put32(4, static_cast<uint32_t>(length - 8)) || !put32(40, static_cast<uint32_t>(length - 44)))
-    return errno ? errno : EIO;
-  return 0;
-}
-
-int32_t fileFailure(WavExport& job, int error, int32_t sum) {
-  // The file being written is dropped in every case, so the old one stays whole.
-  if (error == ENOSPC) {
-    job.prompts.message("Disk full: part of wav will be written and may be corrupted", kSavTitle);
-    return sum;
-  }
-  if (error == EACCES || error == EPERM || error == EROFS) {
-    job.prompts.message("Access to the file denied: It may be in use by another program", kSavTitle);
-    return export_error::kAccessDenied;
-  }
-  job.prompts.message("Error in writing wav file " + fileErrorText(error), kSaveTitle);
-  return export_error::kFileError;
-}
-
 bool isMark(int32_t word) {
   return word == word::kToggleMark || word == word::kBeatMark;
 }
 }  // namespace
 
-int32_t exportWav(WavExport& job, const BlockTable& table, int16_t lastBlockIndex, int32_t instrumentCode,
-                  int32_t sruthiLevel, std::string& sruthiFile) {
-  PlaySettings& settings = job.settings;
+AudioExport::AudioExport(WavExport& job) : job_(job) {
+  job_.fileCreated = false;
+}
+
+AudioExport::~AudioExport() {
+  // Beats toggled off by the last "$" must not stay off for the next Play, which in auto mode
+  // starts from beatCount.
+  if (tablesAdded_ > 0 && job_.settings.thaalamMode == 2) job_.settings.beatCount = job_.settings.beatCycleLength;
+}
+
+bool AudioExport::prepareInstrument(int32_t instrumentCode, int32_t& level, std::string& sruthiFile) {
   if (!isValidInstrumentCode(instrumentCode)) {
-    job.prompts.message("Invalid Instrument Number" + withLeadingBlank(int64_t{instrumentCode}), kSavTitle);
-    return 0;
+    job_.prompts.message("Invalid Instrument Number" + withLeadingBlank(int64_t{instrumentCode}), kSavTitle);
+    return false;
   }
-  int32_t level = std::min(sruthiLevel, 20);
+  level = std::min(level, 20);
   const std::string toneTableFile = instrumentEntry(instrumentCode).toneTableFile;
   if (!hasContent(dataFile(toneTableFile))) {
-    job.prompts.message("File " + toneTableFile + " not found", kSaveTitle);
-    return 0;
+    job_.prompts.message("File " + toneTableFile + " not found", kSaveTitle);
+    return false;
   }
-  if (sruthiFile.empty()) sruthiFile = sruthiEntry(settings.sruthiIndex).file;
+  if (sruthiFile.empty()) sruthiFile = sruthiEntry(job_.settings.sruthiIndex).file;
   if (!hasContent(sruthiFilePath(sruthiFile))) {
-    job.prompts.message("Unable to open " + sruthiFile + ": wav file will not have sruthi sound", kSavTitle);
+    job_.prompts.message("Unable to open " + sruthiFile + ": wav file will not have sruthi sound", kSavTitle);
     sruthiFile = kSilentSruthiSubstitute;
     level = 0;
   } else if (!isUsableDrone(sruthiFile)) {
-    job.prompts.message("Sruthi file " + sruthiFile + " is damaged: wav file will not have sruthi sound", kSavTitle);
+    job_.prompts.message("Sruthi file " + sruthiFile + " is damaged: wav file will not have sruthi sound", kSavTitle);
   }
   const int32_t loaded =
-      job.synth.loadtonetab16(toneTableFile.c_str(), sruthiFile.c_str(), job.sruthiBuffer, instrumentCode, 0);
+      job_.synth.loadtonetab16(toneTableFile.c_str(), sruthiFile.c_str(), job_.sruthiBuffer, instrumentCode, 0);
   if (loaded != 0) {
-    job.prompts.message("Error(1) in making wav file" + withLeadingBlank(int64_t{loaded}), kSaveTitle);
-    return loaded;
+    job_.prompts.message("Error(1) in making wav file" + withLeadingBlank(int64_t{loaded}), kSaveTitle);
+    result_ = loaded;
+    return false;
   }
+  return true;
+}
 
-  job.fileCreated = false;
-  // One descriptor on a file of our own for the whole export: a link swapped in for the path
-  // meanwhile is never written through.
-  ReplacingFile file;
-  if (const int error = file.open(job.wavFilePath); error != 0) return fileFailure(job, error, 0);
-  const std::vector<uint8_t> header = wavHeader(0);
-  if (const int error = file.write({reinterpret_cast<const char*>(header.data()), header.size()}); error != 0)
-    return fileFailure(job, error, 0);
-
-  const bool autoMode = settings.thaalamMode == 2;
-  const bool manualMode = settings.thaalamMode == 1;
-  if (autoMode) {
-    settings.beatCount = settings.beatCycleLength;
+// As each play of a segment starts: a later segment keeps the beats the one before left on or off.
+void AudioExport::startThaalam() {
+  PlaySettings& settings = job_.settings;
+  exportBeatToggle_ = 0;
+  if (settings.thaalamMode == 2) {
+    if (tablesAdded_ == 0) settings.beatCount = settings.beatCycleLength;
   } else if (settings.thaalamMode == 0) {
     silenceAutoBeats(settings);
   }
-  // Beats toggled off by the last "$" must not stay off for the next Play, which in auto mode
-  // starts from beatCount.
-  struct RestoreAutoBeats {
-    PlaySettings& settings;
-    bool autoMode;
-    ~RestoreAutoBeats() {
-      if (autoMode) settings.beatCount = settings.beatCycleLength;
-    }
-  } restore{settings, autoMode};
+}
 
+bool AudioExport::renderBlocks(const BlockTable& table, int16_t lastBlockIndex, int32_t instrumentCode,
+                               int32_t level) {
+  PlaySettings& settings = job_.settings;
+  const bool autoMode = settings.thaalamMode == 2;
+  const bool manualMode = settings.thaalamMode == 1;
   int32_t restartFlag = 1;
-  int16_t exportBeatToggle = 0;
-  int32_t sum = 0;
   const std::span<const int32_t> words(table.words);
   const int16_t lastBlock = std::clamp<int16_t>(lastBlockIndex, 0, kBlockIndexLast - 1);
   for (int k = 0; k <= lastBlock; ++k) {
@@ -130,12 +95,12 @@ int32_t exportWav(WavExport& job, const BlockTable& table, int16_t lastBlockInde
     if (manualMode && first == word::kBeatMark) settings.beatCount = 0;
     if (autoMode) {
       if (first == word::kToggleMark) {
-        if (exportBeatToggle == 1) {
-          exportBeatToggle = 0;
+        if (exportBeatToggle_ == 1) {
+          exportBeatToggle_ = 0;
           settings.beatCount = settings.beatCycleLength;
           restartFlag = 1;
         } else {
-          exportBeatToggle = 1;
+          exportBeatToggle_ = 1;
           settings.beatCount = 0;
         }
       } else if (k >= 1) {
@@ -145,33 +110,73 @@ int32_t exportWav(WavExport& job, const BlockTable& table, int16_t lastBlockInde
     const std::span<const int32_t> block = words.subspan(std::min(start + skip, words.size()));
     BlockTempoScope tempo(settings);
     tempo.useBlock(table, k);
-    const int32_t n = job.synth.synblock16(
-        block, job.renderBufferA, kRenderCapacityBytes, job.sruthiBuffer, job.beatBuffer, settings.sampleRate,
+    const int32_t n = job_.synth.synblock16(
+        block, job_.renderBufferA, kRenderCapacityBytes, job_.sruthiBuffer, job_.beatBuffer, settings.sampleRate,
         instrumentCode, level, settings.echoCount, settings.echoDelays.data(), settings.echoStrengths.data(),
         settings.beatCount, settings.samplesPerAksharam, settings.beatPattern.data(), settings.beatSoundFile.c_str(),
         settings.beatSoundOffsets.data(), settings.beatSoundLengths.data(), settings.beatVolumes.data(),
         settings.synthOption, restartFlag, 0);
     if (2 * n < 0) {
-      job.prompts.message("Error(2) in writing wav file " + withLeadingBlank(int64_t{2} * n), kSaveTitle);
-      return n;
+      job_.prompts.message("Error(2) in writing wav file " + withLeadingBlank(int64_t{2} * n), kSaveTitle);
+      result_ = n;
+      return false;
     }
-    const int32_t appended = job.append(job.renderBufferA, file.descriptor(), 2 * n);
-    if (appended < 0) return fileFailure(job, -appended, sum);
-    sum += appended;
+    if (!target_->append(job_.renderBufferA, n)) {
+      result_ = target_->result;
+      return false;
+    }
   }
-  // The ending after the last block, so the file stops in silence rather than mid-note.
+  // The ending after the last block, so the piece stops in silence rather than mid-note; a play
+  // of each segment ends the same way.
   const int32_t tail =
-      job.synth.syntail16(job.renderBufferA, kRenderCapacityBytes, job.sruthiBuffer, settings.sampleRate, level,
-                          settings.echoCount, settings.echoDelays.data(), settings.echoStrengths.data());
-  if (tail > 0) {
-    const int32_t appended = job.append(job.renderBufferA, file.descriptor(), 2 * tail);
-    if (appended < 0) return fileFailure(job, -appended, sum);
-    sum += appended;
+      job_.synth.syntail16(job_.renderBufferA, kRenderCapacityBytes, job_.sruthiBuffer, settings.sampleRate, level,
+                           settings.echoCount, settings.echoDelays.data(), settings.echoStrengths.data());
+  if (tail > 0 && !target_->append(job_.renderBufferA, tail)) {
+    result_ = target_->result;
+    return false;
   }
-  if (const int error = completeHeader(file.descriptor()); error != 0) return fileFailure(job, error, sum);
-  if (const int error = file.commit(); error != 0) return fileFailure(job, error, sum);
-  job.fileCreated = true;
-  return sum;
+  return true;
+}
+
+bool AudioExport::addTable(const BlockTable& table, int16_t lastBlockIndex, int32_t instrumentCode,
+                           int32_t sruthiLevel, std::string& sruthiFile) {
+  if (stopped_) return false;
+  stopped_ = true;
+  int32_t level = sruthiLevel;
+  if (!prepareInstrument(instrumentCode, level, sruthiFile)) return false;
+  if (!target_) {
+    target_ = makeExportTarget({job_.wavFilePath, job_.prompts, job_.append, job_.quality, kSampleRate});
+    if (!target_->create()) {
+      result_ = target_->result;
+      return false;
+    }
+  }
+  startThaalam();
+  ++tablesAdded_;
+  if (!renderBlocks(table, lastBlockIndex, instrumentCode, level)) return false;
+  result_ = target_->result;
+  stopped_ = false;
+  return true;
+}
+
+int32_t AudioExport::finish() {
+  if (stopped_ || !target_) return result_;
+  stopped_ = true;
+  job_.fileCreated = target_->complete();
+  result_ = target_->result;
+  return result_;
+}
+
+void AudioExport::abandon() {
+  if (target_) target_->abandon();
+  stopped_ = true;
+}
+
+int32_t exportWav(WavExport& job, const BlockTable& table, int16_t lastBlockIndex, int32_t instrumentCode,
+                  int32_t sruthiLevel, std::string& sruthiFile) {
+  AudioExport file(job);
+  if (!file.addTable(table, lastBlockIndex, instrumentCode, sruthiLevel, sruthiFile)) return file.result();
+  return file.finish();
 }
 
 }  // namespace swarodi

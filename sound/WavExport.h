@@ -1,16 +1,21 @@
 #pragma once
 // Save Wav's renderer: every block of the prepared BlockTable through the synthesizer into one
-// WAV file, with the play's instrument, sruthi, echo and automatic-thaalam settings. The 44-byte
-// header goes first with zero length fields, each block is appended as it is rendered, and the
-// header is completed after the last block. The file is written beside the target and replaces
-// it only when complete: a failed export leaves the old file as it was.
+// file, with the play's instrument, sruthi, echo and automatic-thaalam settings. A text with
+// instrument changes gives one table per segment, each rendered with its own instrument after
+// the one before, as Play plays them. The file's kind follows its name (see ExportTarget).
+// The file is written beside the target and replaces it only when complete: a failed export
+// leaves the old file as it was.
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "common/Prompts.h"
 #include "notation/BlockTable.h"
 #include "sound/Bufsave.h"
+#include "sound/ExportTarget.h"
 #include "sound/PlaySettings.h"
+#include "sound/WavFileTarget.h"
 #include "sound/synth/ToneSynth.h"
 
 namespace swarodi {
@@ -25,12 +30,37 @@ struct WavExport {
   std::string wavFilePath;
   BufsaveFunction append = bufsave;
   bool fileCreated = false;  // set once the complete file has replaced the target
+  std::optional<double> quality = std::nullopt;  // lossy formats, 0..1
 };
 
-namespace export_error {
-constexpr int32_t kAccessDenied = -70;
-constexpr int32_t kFileError = -75;
-}  // namespace export_error
+// One export file, written table after table. The results are exportWav's.
+class AudioExport {
+ public:
+  explicit AudioExport(WavExport& job);
+  ~AudioExport();
+
+  // Renders the table with its instrument after what is already written; the file is started by
+  // the first table that passes the checks. False when the export stopped, its message shown.
+  bool addTable(const BlockTable& table, int16_t lastBlockIndex, int32_t instrumentCode, int32_t sruthiLevel,
+                std::string& sruthiFile);
+  // Completes the file after the last table.
+  int32_t finish();
+  // Removes what was written, when the text could not be compiled to its end.
+  void abandon();
+  int32_t result() const { return result_; }
+
+ private:
+  bool prepareInstrument(int32_t instrumentCode, int32_t& level, std::string& sruthiFile);
+  void startThaalam();
+  bool renderBlocks(const BlockTable& table, int16_t lastBlockIndex, int32_t instrumentCode, int32_t level);
+
+  WavExport& job_;
+  std::unique_ptr<ExportTarget> target_;
+  int tablesAdded_ = 0;
+  bool stopped_ = false;
+  int32_t result_ = 0;
+  int16_t exportBeatToggle_ = 0;
+};
 
 // Returns the sum of the appended byte counts (also after a full disk, for what was written),
 // loadtonetab16's code, the negative sample count of a block that failed to render, 0 when a

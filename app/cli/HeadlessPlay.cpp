@@ -27,8 +27,8 @@ void HeadlessPlay::run(const std::function<void(int, int16_t)>& compiled, const 
   preparation.beginPlay();
 }
 
-void HeadlessPlay::compileForExport() {
-  makePreparation().compileForExport();
+void HeadlessPlay::compileForExport(const std::function<bool()>& exportTable) {
+  makePreparation().compileForExport(exportTable);
 }
 
 std::string compileReport(const ProgramState& program, int16_t result, const std::vector<ShownMessage>& messages) {

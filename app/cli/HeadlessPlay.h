@@ -18,7 +18,7 @@ class HeadlessPlay {
   // compiled(segment, result) after every compile; play() where the driver would run.
   void run(const std::function<void(int, int16_t)>& compiled, const std::function<void()>& play = [] {});
   // The same preparation as Save Wav asks for it: compiled, never played.
-  void compileForExport();
+  void compileForExport(const std::function<bool()>& exportTable);
 
   ProgramState& program;
   HeadlessWindow host;

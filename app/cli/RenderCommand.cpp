@@ -1,5 +1,5 @@
-// swarodi-cli render FILE -o OUT.wav [options]: what Save Wav writes for the text, with the
-// play settings given as options (the program's first-start settings otherwise).
+// swarodi-cli render FILE -o OUT.wav|.flac|.ogg|.mp3 [options]: what Save Wav writes for the
+// text, with the play settings given as options (the program's first-start settings otherwise).
 #include <filesystem>
 #include <iostream>
 
@@ -9,6 +9,7 @@
 #include "app/cli/Json.h"
 #include "app/cli/SoundOptions.h"
 #include "program/SaveWavCommand.h"
+#include "sound/AudioFormat.h"
 
 namespace swarodi::cli {
 
@@ -31,7 +32,7 @@ std::optional<std::string> takeOutput(int argc, char** argv, std::vector<char*>&
 class RenderCompile : public ExportCompile {
  public:
   explicit RenderCompile(HeadlessPlay& session) : session_(session) {}
-  void compileForExport() override { session_.compileForExport(); }
+  void compileForExport(const std::function<bool()>& exportTable) override { session_.compileForExport(exportTable); }
   void putControlsBack() override {}
 
  private:
@@ -39,19 +40,21 @@ class RenderCompile : public ExportCompile {
 };
 
 int report(int32_t result, const std::string& path, bool written, const std::vector<ShownMessage>& shown) {
+  const bool wav = audioFormatFor(path) == AudioFormat::Wav;
   for (const ShownMessage& message : shown)
     std::cerr << (message.title ? *message.title : std::string("SWARODI")) << ": " << message.text << "\n";
   std::error_code error;
   const auto size = written ? std::filesystem::file_size(path, error) : 0;
   const uint64_t bytes = error ? 0 : size;
-  const double seconds = bytes > 44 ? (bytes - 44) / 22050.0 : 0.0;
+  // A compressed file's size says nothing of its length; the samples written do.
+  const double seconds = wav ? (bytes > 44 ? (bytes - 44) / 22050.0 : 0.0) : (bytes > 0 ? result / 22050.0 : 0.0);
   std::cout << JsonObject()
                    .integer("result", result)
                    .integer("bytes", static_cast<int64_t>(bytes))
                    .raw("seconds", jsonNumber(seconds))
                    .str()
             << "\n";
-  return written && bytes >= 44 ? 0 : 1;
+  return written && bytes >= (wav ? 44u : 1u) ? 0 : 1;
 }
 }  // namespace
 
@@ -60,9 +63,10 @@ int runRender(int argc, char** argv) {
   const auto output = takeOutput(argc, argv, rest);
   std::vector<std::string> valued = kCompileOptionNames;
   valued.insert(valued.end(), kSoundOptionNames.begin(), kSoundOptionNames.end());
+  valued.push_back("--quality");
   int exitCode = 0;
   const auto needsOutput = [&](const CliArguments&) {
-    return !output || output->empty() ? failUsage("render needs -o OUT.wav") : 0;
+    return !output || output->empty() ? failUsage("render needs -o OUT.wav (or .flac, .ogg, .mp3)") : 0;
   };
   const auto start =
       startCommand(static_cast<int>(rest.size()), rest.data(), valued, exitCode, nullptr, needsOutput);
@@ -75,6 +79,9 @@ int runRender(int argc, char** argv) {
   if (const int failed = applySoundOptions(arguments, program, choices, session.prompts); failed != 0) return failed;
   RenderCompile compile(session);
   SaveWavCommand command(program, session.host, compile, session.prompts);
+  const auto quality = integerOption(arguments, "--quality", 0, 10, -1);
+  if (!quality) return 2;
+  if (*quality >= 0) command.quality = *quality / 10.0;
   if (!command.checkText()) return report(0, *output, false, session.prompts.shown);
   const SaveWavOutcome outcome = command.compileAndExport(*output);
   return report(outcome.exportResult, *output, outcome.fileCreated, session.prompts.shown);

@@ -61,11 +61,17 @@ bool applyEcho(const CliArguments& arguments, ProgramState& program) {
 
 bool applyThaalam(const CliArguments& arguments, PlaySettings& settings, const PlayChoices& choices) {
   const auto mode = wordOption(arguments, "--thaalam", {"none", "manual", "auto"}, 1);
-  const auto thaalamIndex = integerOption(arguments, "--thaalam-index", 0, kThaalamCount - 1, 4);
-  const auto laghu = integerOption(arguments, "--laghu", 3, 9, 4);
+  // A notation file's thaalam stands unless an option changes it.
+  const AutoThaalamValues opened = autoThaalamValues(settings);
+  const auto storedOrDefault = [](int value, int low, int high) { return value >= low && value <= high ? value : 4; };
+  const auto thaalamIndex = integerOption(arguments, "--thaalam-index", 0, kThaalamCount - 1,
+                                          storedOrDefault(opened.thaalamIndex, 0, kThaalamCount - 1));
+  const auto laghu = integerOption(arguments, "--laghu", 3, 9, storedOrDefault(opened.laghuCount, 3, 9));
   // Choosing Chapu in the dialog selects one note per aksharam.
-  const bool chapu = thaalamIndex && (*thaalamIndex == 7 || *thaalamIndex == 8);
-  const auto nadai = integerOption(arguments, "--nadai", 1, 8, chapu ? 1 : 4);
+  const bool chapu =
+      arguments.options.contains("--thaalam-index") && thaalamIndex && (*thaalamIndex == 7 || *thaalamIndex == 8);
+  const auto nadai =
+      integerOption(arguments, "--nadai", 1, 8, chapu ? 1 : storedOrDefault(opened.notesPerAksharam, 1, 8));
   const auto beatLength = wordOption(arguments, "--beat-length", {"short", "medium", "long"}, 1);
   const auto beatVolume = integerOption(arguments, "--beat-volume", 0, 12, 6);
   const auto countVolume = integerOption(arguments, "--count-volume", 0, 8, 3);

@@ -27,10 +27,10 @@ constexpr Command kCommands[] = {
      "      [--loop-times N] [--stop-after SECONDS] [--pause-at PAUSE_SECONDS,RESUME_SECONDS] FILE\n"
      "      (plays on $SWARODI_AUDIO: portaudio (default), null, or file:PATH[,fast])"},
     {"render", swarodi::cli::runRender,
-     "render FILE -o OUT.wav [compile options] [--sruthi-volume 0..9] [--echo on|off] [--echo-delay MS]\n"
+     "render FILE -o OUT.wav|.flac|.ogg|.mp3 [compile options] [--sruthi-volume 0..9] [--echo on|off] [--echo-delay MS]\n"
      "      [--echo-strengths a,b,c,d,e] [--thaalam none|auto|manual] [--thaalam-index 0..9] [--laghu 3|4|5|7|9]\n"
      "      [--nadai 1..8] [--beat-length short|medium|long] [--beat-volume 0..12] [--count-volume 0..8]\n"
-     "      [--temp-sruthi CENTS]"},
+     "      [--temp-sruthi CENTS] [--quality 0..10 (.ogg, .mp3)]"},
 };
 
 void printUsage(std::ostream& out) {

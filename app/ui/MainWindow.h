@@ -31,6 +31,7 @@
 #include "editing/ui/EditorMarks.h"
 #include "editing/ui/NotationEditor.h"
 #include "editing/ui/NotationHighlighter.h"
+#include "editing/ui/LessonsPanel.h"
 #include "program/ProgramState.h"
 #include "program/SaveWavCommand.h"
 #include "program/SaveWavHost.h"
@@ -133,6 +134,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void connectMenus();
   void connectEditingAids();
   void connectFileMenu();
+  void connectLessons();
   void applyStartupSettings();
   void showStartupChoices(const StartupChoices& choices);
   void chooseFont(bool courier);
@@ -148,6 +150,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   bool handleWindowKey(QKeyEvent* key);
   bool isMenuShortcut(QKeyEvent* key) const;
   void showAbout();
+  void lessonClicked(int group, int row);
   void showNotice(const std::vector<std::string>& lines, bool visible);
   void markStale() { program_.play.compiledTextValid = false; }
 
@@ -171,6 +174,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   QFrame* about_ = nullptr;
   PlayButtons* playButtons_ = nullptr;
   MelamPanel* melamPanel_ = nullptr;
+  LessonsPanel* lessons_ = nullptr;
   std::unique_ptr<MainMenus> menus_;
   ThaalamMenuCommands* thaalamCommands_ = nullptr;
   std::unique_ptr<EditorCommands> commands_;

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "common/StringLists.h"
 #include "common/ui/Windows1252.h"
@@ -90,6 +91,11 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, 
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(fromWindows1252(request.defaultExtension));
+    // A name typed without extension gets the one of the type chosen, so that type is written.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+      static const QRegularExpression single(R"(\(\*\.(\w+)\)$)");
+      if (const auto match = single.match(filter); match.hasMatch()) dialog.setDefaultSuffix(match.captured(1));
+    });
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

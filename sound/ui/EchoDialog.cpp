@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/DialogButtons.h"
+
 namespace swarodi {
 
 namespace {
@@ -63,16 +65,10 @@ EchoDialog::EchoDialog(QWidget* parent) : QDialog(parent) {
     pairBoxAndBar(strengthBoxes_[i], strengthBars_[i], strengthBoxChanged);
   }
 
-  auto* ok = new QPushButton("&OK", this);
-  ok->setObjectName("cmdOK");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("&Cancel", this);
-  cancel->setObjectName("cmdCancel");
+  const auto [ok, cancel] = makeOkCancelButtons(this);
   auto* defaults = new QPushButton("&Restore Defaults", this);
   defaults->setObjectName("cmdDefaults");
   defaults->setAutoDefault(false);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(defaults, &QPushButton::clicked, this, [this] {
     showChoice(defaultEchoChoice());
     accept();

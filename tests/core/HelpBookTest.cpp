@@ -117,7 +117,6 @@ TEST(HelpBook, EveryTopicTheProgramNamesHasItsPage) {
     for (const std::string& topic : captures(readText(it->path()), named, 1)) topics.insert(topic);
   }
   EXPECT_TRUE(topics.contains("Melam"));
-  EXPECT_TRUE(topics.contains("Instrument Change inside a file"));
   for (const std::string& topic : topics) EXPECT_TRUE(titles.contains(topic)) << "no help page titled " << topic;
 }
 

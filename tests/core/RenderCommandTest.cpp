@@ -28,11 +28,18 @@ class RenderCommandTest : public ::testing::Test {
   // Runs the command on text; returns the exit code and fills output with standard output.
   // shellFirst runs before the command in the same shell.
   int render(const std::string& text, const std::string& options, const std::string& wav = "out.wav",
-             const std::string& shellFirst = "") {
-    std::ofstream(folder / "piece.txt") << text;
+             const std::string& shellFirst = "", const std::string& input = "piece.txt") {
+    return cli(text, "render " + input + " -o " + wav + " " + options, shellFirst, input);
+  }
+  // Play on the file device, as fast as it renders.
+  int playInto(const std::string& wav, const std::string& text, const std::string& options) {
+    return cli(text, "play " + options + " piece.txt", "SWARODI_AUDIO=file:" + (folder / wav).string() + ",fast");
+  }
+  int cli(const std::string& text, const std::string& arguments, const std::string& shellFirst = "",
+          const std::string& input = "piece.txt") {
+    std::ofstream(folder / input, std::ios::binary) << text;
     const std::string command = "cd '" + folder.string() + "' && " + shellFirst + " XDG_CACHE_HOME='" +
-                                folder.string() + "' '" + SWARODI_CLI_PATH + "' render piece.txt -o " + wav + " " +
-                                options + " 2>stderr.txt";
+                                folder.string() + "' '" + SWARODI_CLI_PATH + "' " + arguments + " 2>stderr.txt";
     FILE* pipe = popen(command.c_str(), "r");
     output.clear();
     char buffer[256];
@@ -77,7 +84,6 @@ TEST_F(RenderCommandTest, RefusesWhatSaveWavRefuses) {
     std::string message;
   };
   const Case cases[] = {
-      {"sa ri {V} ga ma", "", 1, "Instrument Change symbols"},
       {"[only a comment]", "", 1, "No notation for saving as wav"},
       {"sa ri", "--echo maybe", 2, "--echo must be off or on"},
       {"sa ri", "--laghu 6", 2, "--laghu must be 3, 4, 5, 7 or 9"},
@@ -142,6 +148,57 @@ TEST_F(RenderCommandTest, ThaalamModesAndTheFineAdjustmentAreHeard) {
   const std::span<const int16_t> steadyPlain(plain.data() + 3000, 1323);
   const double plainHz = measuredPitchHz(steadyPlain, 1318.6);
   EXPECT_NEAR(centsBetween(measuredPitchHz(steadyUp, plainHz * 1.035), plainHz), 60.0, 1.0);
+}
+
+// Each segment with its instrument, one after the other, exactly as Play sounds them.
+TEST_F(RenderCommandTest, ATextWithInstrumentChangesIsRenderedAsItPlays) {
+  const std::string text = "sa ri $ ga ma {F} pa $ da ni Sa {V} Sa ni $ da pa";
+  for (const std::string options : {"--thaalam auto --beat-volume 12", "--thaalam none --instrument 3"}) {
+    ASSERT_EQ(render(text, options, "rendered.wav"), 0) << errors();
+    ASSERT_EQ(playInto("played.wav", text, options), 0) << errors();
+    const auto rendered = samples("rendered.wav");
+    EXPECT_GT(rendered.size(), 3u * 11025) << options;
+    EXPECT_EQ(rendered, samples("played.wav")) << options;
+  }
+  ASSERT_EQ(render("sa ri $ ga ma pa $ da ni Sa Sa ni $ da pa", "--thaalam auto --beat-volume 12", "one.wav"), 0);
+  EXPECT_NE(samples("one.wav"), samples("rendered.wav"));
+}
+
+TEST_F(RenderCommandTest, TheOutputsExtensionChoosesTheFormat) {
+  const std::string text = "sa ri ga ma | pa da ni Sa";
+  ASSERT_EQ(render(text, "", "out.wav"), 0);
+  const std::string wavReport = output;
+  ASSERT_EQ(render(text, "", "out.flac"), 0) << errors();
+  const auto seconds = [](const std::string& report) { return report.substr(report.find("\"seconds\"")); };
+  EXPECT_EQ(seconds(output), seconds(wavReport)) << output;
+  EXPECT_EQ(output.substr(0, output.find(",\"bytes\"")), wavReport.substr(0, wavReport.find(",\"bytes\"")));
+  EXPECT_LT(fs::file_size(folder / "out.flac"), fs::file_size(folder / "out.wav"));
+  ASSERT_EQ(render(text, "--quality 0", "low.ogg"), 0) << errors();
+  ASSERT_EQ(render(text, "--quality 10", "high.ogg"), 0) << errors();
+  EXPECT_LT(fs::file_size(folder / "low.ogg"), fs::file_size(folder / "high.ogg"));
+  ASSERT_EQ(render(text, "--quality 2", "out.mp3"), 0) << errors();
+  EXPECT_GT(fs::file_size(folder / "out.mp3"), 0u);
+
+  EXPECT_EQ(render(text, "--quality 11", "bad.ogg"), 2);
+  EXPECT_NE(errors().find("--quality"), std::string::npos) << errors();
+  EXPECT_FALSE(fs::exists(folder / "bad.ogg"));
+}
+
+TEST_F(RenderCommandTest, ANotationFileKeepsItsThaalamUnlessAnOptionChangesIt) {
+  // Dhruva in Sankeerna jathi, three notes per aksharam; long enough for the cycles to part.
+  std::string piece = "999999 0 0221022 025 03 09 00 \"12222222212122222222122222222\"";
+  for (int bar = 0; bar < 8; ++bar) piece += " sa ri ga ma |";
+  piece += "\r\n";
+  const std::string auto12 = "--sruthi-volume 0 --thaalam auto --beat-volume 12 ";
+  ASSERT_EQ(render(piece, auto12, "file.wav", "", "dhruva.swd"), 0) << errors();
+  ASSERT_EQ(render(piece, auto12 + "--thaalam-index 0 --laghu 9 --nadai 3", "given.wav", "", "dhruva.swd"), 0);
+  ASSERT_EQ(render(piece, auto12 + "--thaalam-index 4 --laghu 4 --nadai 4", "aadhi.wav", "", "dhruva.swd"), 0);
+  ASSERT_EQ(render(piece, auto12 + "--laghu 4", "chathusra.wav", "", "dhruva.swd"), 0);
+  ASSERT_EQ(render(piece, auto12 + "--thaalam-index 0 --laghu 4 --nadai 3", "chathusraGiven.wav", "", "dhruva.swd"), 0);
+  EXPECT_EQ(samples("file.wav"), samples("given.wav"));
+  EXPECT_NE(samples("file.wav"), samples("aadhi.wav"));
+  EXPECT_EQ(samples("chathusra.wav"), samples("chathusraGiven.wav"));
+  EXPECT_NE(samples("file.wav"), samples("chathusra.wav"));
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ class FakeSaveWavHost : public HeadlessWindow, public ExportCompile {
     noticeVisible = visible;
     log.push_back(visible ? "notice shown" : "notice hidden");
   }
-  void compileForExport() override {
+  void compileForExport(const std::function<bool()>& exportTable) override {
     log.push_back("play");
-    preparation_.compileForExport();
+    preparation_.compileForExport(exportTable);
   }
   // Play pressed after the command.
   void playClicked() { preparation_.beginPlay(); }
@@ -132,7 +132,7 @@ TEST_F(SaveWavCommandTest, OkAndAFileWriteTheWav) {
   EXPECT_NE(prompts.shown[0].text.find("play for 2.56 second(s) and will be about 55 KB long"), std::string::npos);
   ASSERT_EQ(prompts.dialogs.size(), 1u);
   const FileDialogRequest& dialog = prompts.dialogs[0];
-  EXPECT_EQ(dialog.filter, " wave files|*.wav");
+  EXPECT_EQ(dialog.filter, " wave files|*.wav| FLAC files|*.flac| Ogg Vorbis files|*.ogg| MP3 files|*.mp3");
   EXPECT_EQ(dialog.defaultExtension, "wav");
   EXPECT_EQ(dialog.startFolder, folder.path().string());
   EXPECT_EQ(dialog.fileName, wav());
@@ -179,18 +179,12 @@ TEST_F(SaveWavCommandTest, TheSelectionIsCountedAndSaved) {
   EXPECT_EQ(program.play.lastCompiledText, "sa ri {t50} ga ma");
 }
 
-TEST_F(SaveWavCommandTest, RefusalsComeBeforeAnyDialog) {
+TEST_F(SaveWavCommandTest, AnEmptyTextIsRefusedBeforeAnyDialog) {
   struct Case {
     std::string text;
     ShownMessage message;
   };
   const Case cases[] = {
-      {"sa ri {V} ga ma",
-       {"This file has Instrument Change symbols and cannot be saved as a .wav file directly. You can play the music "
-        "and simultaneously record it from the monitor of your sound output, for example with: parecord -d "
-        "@DEFAULT_MONITOR@ music.wav. See "
-        "Help Topic 'Instrument Change inside a file'",
-        std::nullopt}},
       {"", {"No notation for saving as wav", "SWARODI"}},
       {"[only a comment] - |", {"No notation for saving as wav", "SWARODI"}},
   };
@@ -220,6 +214,47 @@ TEST_F(SaveWavCommandTest, CancelWritesNothing) {
   EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "play"), 0);
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
   EXPECT_EQ(program.document.fileDialogFolder, folder.path().string());
+}
+
+// The menu's instrument is back afterwards; a segment that does not compile leaves no file, in
+// any format, although the segments before it were written.
+TEST_F(SaveWavCommandTest, InstrumentChangesAreSavedSegmentBySegment) {
+  program.settings.menuInstrumentCode = program.settings.instrumentCode = 0;
+  const auto exported = [&](const std::string& text, const std::string& name) {
+    host.editor = text;
+    prompts.shown.clear();
+    prompts.answers = {PromptAnswer::Ok};
+    prompts.files = {folder.file(name)};
+    command().run();
+    EXPECT_EQ(prompts.shown.size(), 1u) << prompts.shown.back().text;
+    const std::string bytes = readBytes(folder.file(name));
+    const auto parsed = parseWav(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    return parsed ? parsed->samples : std::vector<int16_t>{};
+  };
+  const auto flute = exported("sa ri ga ma {F} pa da ni Sa", "flute.wav");
+  const auto veena = exported("sa ri ga ma {V} pa da ni Sa", "veena.wav");
+  // The notes take the same time; each piece then ends as its last instrument releases.
+  ASSERT_GT(flute.size(), 11025u);
+  ASSERT_GT(veena.size(), 11025u);
+  EXPECT_TRUE(std::equal(flute.begin(), flute.begin() + 5000, veena.begin())) << "the first segment on the menu's";
+  EXPECT_NE(flute, veena) << "the second on the directive's";
+  EXPECT_EQ(program.settings.instrumentCode, 0);
+
+  std::string refused = "sa ri {F} ga ma - ";
+  for (int i = 0; i < 21; ++i) refused += "sa ";
+  for (const std::string name : {"late.wav", "late.flac"}) {
+    host.editor = refused;
+    host.selStart = host.selLength = 0;  // the refusal selected the phrase at fault
+    prompts.shown.clear();
+    const SaveWavOutcome outcome = command().compileAndExport(folder.file(name));
+    EXPECT_FALSE(outcome.fileCreated) << name;
+    ASSERT_FALSE(prompts.shown.empty()) << name;
+    EXPECT_NE(prompts.shown.back().text.find("Phrase exceeds 20 notes"), std::string::npos) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder.file(name))) << name;
+    EXPECT_EQ(program.settings.instrumentCode, 0) << name;
+    EXPECT_FALSE(host.controlsLocked) << name;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 2);
 }
 
 TEST_F(SaveWavCommandTest, ARefusedCompileWritesNothing) {

@@ -1,14 +1,20 @@
 // Save Wav's renderer: the file it writes, its messages, and what it leaves in the settings.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sndfile.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "SynthTestSupport.h"
+#include "common/RegularFileRead.h"
+#include "sound/AudioFormat.h"
 #include "sound/WavExport.h"
 #include "sound/synth/BlockReader.h"
 #include "sound/synth/LittleEndian.h"
@@ -246,6 +252,117 @@ TEST_F(WavExportTest, ALinkSwappedInDuringTheExportIsNotWrittenThrough) {
   const auto bytes = fileBytes(path);
   ASSERT_EQ(bytes.size(), 44u + static_cast<size_t>(result));
   EXPECT_EQ(le::u32(bytes.data() + 40), bytes.size() - 44);
+}
+
+TEST(AudioFormat, TheExtensionDecidesAndAnyOtherNameIsWav) {
+  const std::pair<const char*, AudioFormat> cases[] = {
+      {"piece.wav", AudioFormat::Wav},    {"piece.flac", AudioFormat::Flac}, {"Piece.FLAC", AudioFormat::Flac},
+      {"piece.ogg", AudioFormat::OggVorbis}, {"piece.oga", AudioFormat::OggVorbis}, {"dir.mp3/piece.Mp3", AudioFormat::Mp3},
+      {"piece", AudioFormat::Wav},        {"piece.txt", AudioFormat::Wav},   {"dir.flac/piece", AudioFormat::Wav},
+      {"piece.flac.wav", AudioFormat::Wav}, {".mp3", AudioFormat::Wav},
+  };
+  for (const auto& [path, format] : cases) EXPECT_EQ(audioFormatFor(path), format) << path;
+}
+
+struct Decoded {
+  int rate = 0;
+  int channels = 0;
+  std::vector<int16_t> samples;
+};
+
+Decoded decode(const std::string& path) {
+  SF_INFO info{};
+  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  Decoded decoded;
+  if (file == nullptr) return decoded;
+  decoded.rate = info.samplerate;
+  decoded.channels = info.channels;
+  decoded.samples.resize(static_cast<size_t>(info.frames));
+  decoded.samples.resize(static_cast<size_t>(sf_read_short(file, decoded.samples.data(), info.frames)));
+  sf_close(file);
+  return decoded;
+}
+
+double rms(std::span<const int16_t> samples) {
+  double sum = 0;
+  for (const int16_t s : samples) sum += static_cast<double>(s) * s;
+  return samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+class CompressedExportTest : public WavExportTest {
+ protected:
+  void SetUp() override {
+    WavExportTest::SetUp();
+    folder = fs::path(path).replace_extension(".d");
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    WavExportTest::TearDown();
+    fs::remove_all(folder);
+  }
+  fs::path folder;
+};
+
+// Each kind read back through the library: the length, the rate and the level of the WAV, within
+// what its codec keeps.
+TEST_F(CompressedExportTest, EveryFormatReadsBackAsTheWav) {
+  const int32_t wavResult = run();
+  const std::vector<int16_t> wav = decode(path).samples;
+  ASSERT_EQ(2 * wav.size(), static_cast<size_t>(wavResult));
+  struct Case {
+    const char* name;
+    double levelToleranceDb;
+    double leastSignalToErrorDb;  // a decoded file out of step with the WAV fails this
+  };
+  for (const Case& c : {Case{"piece.flac", 0, 100}, Case{"piece.ogg", 0.5, 15}, Case{"piece.mp3", 0.5, 15}}) {
+    path = (folder / c.name).string();
+    prompts.shown.clear();
+    EXPECT_EQ(run(), wavResult) << c.name;
+    EXPECT_TRUE(prompts.shown.empty()) << c.name;
+    const Decoded decoded = decode(path);
+    EXPECT_EQ(decoded.rate, 11025) << c.name;
+    EXPECT_EQ(decoded.channels, 1) << c.name;
+    ASSERT_EQ(decoded.samples.size(), wav.size()) << c.name;
+    std::vector<int16_t> error(wav.size());
+    for (size_t i = 0; i < wav.size(); ++i)
+      error[i] = static_cast<int16_t>(std::clamp(decoded.samples[i] - wav[i], -32768, 32767));
+    EXPECT_NEAR(20 * std::log10(rms(decoded.samples) / rms(wav)), 0.0, c.levelToleranceDb) << c.name;
+    EXPECT_GT(20 * std::log10(rms(wav) / std::max(rms(error), 1e-3)), c.leastSignalToErrorDb) << c.name;
+  }
+}
+
+// The disk fills while the file is written: the file the name had stays, nothing else is left.
+TEST_F(CompressedExportTest, AFileThatCannotBeCompletedLeavesNothingBehind) {
+  const fs::path target = folder / "piece.flac";
+  std::ofstream(target) << "an older recording";
+  path = target.string();
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousSignal = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int32_t result = run();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previousSignal);
+
+  EXPECT_EQ(result, export_error::kFileError);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].text, "The FLAC file " + path + " was not saved: the disk is full");
+  EXPECT_EQ(prompts.shown[0].title, "SWARODI - Save Wav");
+  std::ifstream in(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "an older recording");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+  // A folder of that name is not replaced.
+  prompts.shown.clear();
+  fs::create_directory(folder / "taken.mp3");
+  path = (folder / "taken.mp3").string();
+  EXPECT_EQ(run(), export_error::kFileError);
+  EXPECT_EQ(prompts.shown.at(0).text, "The MP3 file " + path + " was not saved: " + fileErrorText(EISDIR));
+  EXPECT_TRUE(fs::is_directory(folder / "taken.mp3"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
 }
 
 }  // namespace

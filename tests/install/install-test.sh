@@ -40,7 +40,9 @@ unset SWARODI_DATA_DIR
 "$prefix/bin/swarodi-cli" render "$source/examples/sarali-varisai.txt" -o "$work/out.wav" --thaalam auto > "$work/render.json"
 grep -q '"result":[1-9]' "$work/render.json" || { cat "$work/render.json"; fail "installed render"; }
 [ "$(head -c 4 "$work/out.wav")" = RIFF ] || fail "render wrote no WAV file"
-QT_QPA_PLATFORM=offscreen SWARODI_AUDIO=null "$prefix/bin/swarodi" --self-check > "$work/check.log" 2>&1 \
+# From a terminal with no display, as well.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM SWARODI_AUDIO=null "$prefix/bin/swarodi" --self-check \
+  > "$work/check.log" 2>&1 \
   || { cat "$work/check.log"; fail "installed window did not find its data"; }
 grep -q "data folder: $share/swarodi" "$work/check.log" || { cat "$work/check.log"; fail "data folder"; }
 

@@ -1,5 +1,6 @@
 // The Qt side of the core's seams: texts crossing between widgets and the core's Windows-1252
 // bytes, and a file dialog set up from the core's request.
+#include <QComboBox>
 #include <QFileDialog>
 #include <QTest>
 
@@ -14,6 +15,7 @@ class DialogsAndTextTest : public QObject {
   void everyByteSurvivesTheEditor();
   void charactersOutsideTheCodePage();
   void saveDialogFromTheRequest();
+  void theChosenTypeGivesTheExtension();
   void openDialogFromTheRequest();
 };
 
@@ -56,6 +58,29 @@ void DialogsAndTextTest::saveDialogFromTheRequest() {
   request.confirmOverwrite = false;
   configureFileDialog(dialog, request, true);
   QVERIFY(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+void DialogsAndTextTest::theChosenTypeGivesTheExtension() {
+  FileDialogRequest request;
+  request.filter = " wave files|*.wav| FLAC files|*.flac|All files|*.*";
+  request.defaultExtension = "wav";
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  configureFileDialog(dialog, request, true);
+  // As the user picks a type from the dialog's list.
+  auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+  QVERIFY(types != nullptr);
+  const auto choose = [types](int index) {
+    types->setCurrentIndex(index);
+    emit types->activated(index);
+    emit types->textActivated(types->itemText(index));
+  };
+  choose(1);
+  QCOMPARE(dialog.defaultSuffix(), QString("flac"));
+  choose(2);
+  QCOMPARE(dialog.defaultSuffix(), QString("flac"));
+  choose(0);
+  QCOMPARE(dialog.defaultSuffix(), QString("wav"));
 }
 
 void DialogsAndTextTest::openDialogFromTheRequest() {

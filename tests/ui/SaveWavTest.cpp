@@ -47,7 +47,7 @@ class SaveWavTest : public QObject {
   void writesWhatRenderWrites();
   void cancelWritesNothing_data();
   void cancelWritesNothing();
-  void instrumentChangesAreRefused();
+  void instrumentChangesAreSavedInOneFile();
 
  private:
   fs::path folder() const { return fs::path(dir_->path().toStdString()); }
@@ -82,7 +82,8 @@ void SaveWavTest::writesWhatRenderWrites() {
   QVERIFY2(f.prompts.shown[0].text.starts_with("The .wav file will play for 3.84 second(s) and will be about 83 KB"),
            f.prompts.shown[0].text.c_str());
   QCOMPARE(f.prompts.dialogs.size(), size_t{1});
-  QCOMPARE(f.prompts.dialogs[0].filter, std::string(" wave files|*.wav"));
+  QCOMPARE(f.prompts.dialogs[0].filter,
+           std::string(" wave files|*.wav| FLAC files|*.flac| Ogg Vorbis files|*.ogg| MP3 files|*.mp3"));
   QCOMPARE(f.prompts.dialogs[0].defaultExtension, std::string("wav"));
   QVERIFY(f.prompts.dialogs[0].confirmOverwrite);
   QCOMPARE(f.prompts.dialogs[0].fileName, std::string());
@@ -135,20 +136,21 @@ void SaveWavTest::cancelWritesNothing() {
   QVERIFY(f.find<QMenu>("mnuFile")->isEnabled());
 }
 
-void SaveWavTest::instrumentChangesAreRefused() {
+void SaveWavTest::instrumentChangesAreSavedInOneFile() {
   test::WindowFixture f;
   f.window->start("", "/");
-  f.window->setEditorText("sa ri {V} ga ma");
+  f.window->setEditorText("sa ri {F} ga ma");
+  const fs::path wav = folder() / "changes.wav";
   f.prompts.answers = {PromptAnswer::Ok};
+  f.prompts.fileAnswers = {wav.string()};
   saveWav(f);
 
   QCOMPARE(f.prompts.shown.size(), size_t{1});
-  QVERIFY(f.prompts.shown[0].text.starts_with(
-      "This file has Instrument Change symbols and cannot be saved as a .wav file directly."));
-  QCOMPARE(f.prompts.shown[0].title, std::optional<std::string>());
-  QVERIFY(f.prompts.dialogs.empty());
-  QVERIFY(fs::is_empty(folder()));
-  QCOMPARE(f.window->program().play.compiledTextValid, int16_t{0});
+  QCOMPARE(f.prompts.dialogs.size(), size_t{1});
+  QVERIFY(fs::file_size(wav) > 44 + 2 * 11025);
+  const ProgramState& program = f.window->program();
+  QCOMPARE(program.settings.instrumentCode, program.settings.menuInstrumentCode);
+  QVERIFY(f.find<QMenu>("mnuFile")->isEnabled());
 }
 
 QTEST_MAIN(SaveWavTest)

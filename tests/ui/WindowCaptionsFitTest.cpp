@@ -25,19 +25,21 @@ QString misfit(QWidget* widget) {
   const QString name = widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName();
   QSize room = widget->contentsRect().size();
   QString text;
+  const auto verdict = [&](QSize needed) {
+    if (needed.width() <= room.width() && needed.height() <= room.height()) return QString();
+    return QString("%1 \"%2\" needs %3x%4 in %5x%6")
+        .arg(name, text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+  };
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     text = label->text();
     if (label->wordWrap()) {
-      const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
-                                                             Qt::TextWordWrap | label->alignment(), text);
-      if (needed.width() > room.width() || needed.height() > room.height())
-        return QString("%1 \"%2\" needs %3x%4 in %5x%6")
-            .arg(name, text)
-            .arg(needed.width())
-            .arg(needed.height())
-            .arg(room.width())
-            .arg(room.height());
-      return {};
+      return verdict(label->fontMetrics()
+                         .boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap | label->alignment(), text)
+                         .size());
     }
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     text = button->text();
@@ -53,15 +55,7 @@ QString misfit(QWidget* widget) {
     }
   }
   if (text.isEmpty()) return {};
-  const QSize needed = textSize(widget, text);
-  if (needed.width() > room.width() || needed.height() > room.height())
-    return QString("%1 \"%2\" needs %3x%4 in %5x%6")
-        .arg(name, text)
-        .arg(needed.width())
-        .arg(needed.height())
-        .arg(room.width())
-        .arg(room.height());
-  return {};
+  return verdict(textSize(widget, text));
 }
 
 QStringList misfits(const test::WindowFixture& f) {

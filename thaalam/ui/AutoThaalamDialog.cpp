@@ -8,24 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/DialogButtons.h"
+#include "thaalam/ui/RadioFrame.h"
+
 namespace swarodi {
 
 namespace {
-template <size_t N>
-QGroupBox* radioFrame(QWidget* parent, const char* caption, const char* name, const char* const (&captions)[N],
-                      std::array<QRadioButton*, N>& buttons, size_t count = N) {
-  auto* frame = new QGroupBox(caption, parent);
-  auto* layout = new QVBoxLayout(frame);
-  auto* group = new QButtonGroup(frame);
-  for (size_t i = 0; i < count; ++i) {
-    buttons[i] = new QRadioButton(captions[i], frame);
-    buttons[i]->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
-    group->addButton(buttons[i]);
-    layout->addWidget(buttons[i]);
-  }
-  return frame;
-}
-
 // A bar whose top end is its maximum, the loudest.
 QScrollBar* volumeBar(QWidget* parent, const char* name, int maximum) {
   auto* bar = new QScrollBar(Qt::Vertical, parent);
@@ -51,13 +39,7 @@ AutoThaalamDialog::AutoThaalamDialog(QWidget* parent, const AutoThaalamValues& v
   setWindowTitle("Auto Thaalam Settings");
   setModal(true);
 
-  auto* ok = new QPushButton("&OK", this);
-  ok->setObjectName("cmdOK");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("&Cancel", this);
-  cancel->setObjectName("cmdCancel");
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  const auto [ok, cancel] = makeOkCancelButtons(this);
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(ok);
   buttons->addWidget(cancel);

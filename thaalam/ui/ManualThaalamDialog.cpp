@@ -8,24 +8,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/ui/DialogButtons.h"
+#include "thaalam/ui/RadioFrame.h"
+
 namespace swarodi {
 
 namespace {
-template <size_t N>
-QGroupBox* buttonFrame(QDialog* dialog, const char* caption, const char* name, const char* const (&captions)[N],
-                       std::array<QRadioButton*, N>& buttons) {
-  auto* frame = new QGroupBox(caption, dialog);
-  auto* layout = new QVBoxLayout(frame);
-  auto* group = new QButtonGroup(frame);
-  for (size_t i = 0; i < N; ++i) {
-    buttons[i] = new QRadioButton(captions[i], frame);
-    buttons[i]->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
-    group->addButton(buttons[i]);
-    layout->addWidget(buttons[i]);
-  }
-  return frame;
-}
-
 int selected(const std::array<QRadioButton*, 3>& buttons) {
   for (int i = 0; i < 3; ++i)
     if (buttons[i]->isChecked()) return i;
@@ -49,17 +37,11 @@ ManualThaalamDialog::ManualThaalamDialog(QWidget* parent) : QDialog(parent) {
   static const char* const kInstruments[] = {"Bell", "Wood", "Drum"};
   static const char* const kPitches[] = {"Low", "Medium", "High"};
   auto* frames = new QHBoxLayout;
-  frames->addWidget(buttonFrame(this, "Beat Instrument", "optInstru", kInstruments, instruments_));
-  frames->addWidget(buttonFrame(this, "Beat Pitch", "optPitch", kPitches, pitches_));
+  frames->addWidget(radioFrame(this, "Beat Instrument", "optInstru", kInstruments, instruments_));
+  frames->addWidget(radioFrame(this, "Beat Pitch", "optPitch", kPitches, pitches_));
   showChoice(0, 2);
 
-  auto* ok = new QPushButton("&OK", this);
-  ok->setObjectName("cmdOK");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("&Cancel", this);
-  cancel->setObjectName("cmdCancel");
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  const auto [ok, cancel] = makeOkCancelButtons(this);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok);

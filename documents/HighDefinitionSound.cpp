@@ -7,9 +7,7 @@
 namespace swarodi {
 
 bool restoreHighDefinitionSound(PlaySettings& settings, const std::filesystem::path& optionsFile) {
-  const OptionValues values = readOptionsFile(optionsFile);
-  const auto found = values.find(kHighDefinitionSoundKey);
-  const bool on = found != values.end() && found->second == "1";
+  const bool on = OptionsFile::read(optionsFile).options.flag(kHighDefinitionSoundKey, false);
   if (on) switchSampleRate(settings, kHighDefinitionSampleRate);
   return on;
 }
@@ -17,10 +15,14 @@ bool restoreHighDefinitionSound(PlaySettings& settings, const std::filesystem::p
 void chooseHighDefinitionSound(PlaySettings& settings, bool on, const std::filesystem::path& optionsFile,
                                Prompts& prompts) {
   switchSampleRate(settings, on ? kHighDefinitionSampleRate : kStandardSampleRate);
-  OptionValues values = readOptionsFile(optionsFile);
-  values[kHighDefinitionSoundKey] = on ? "1" : "0";
-  if (const auto error = writeOptionsFile(optionsFile, values))
-    prompts.message("The sound option could not be saved in " + optionsFile.string() + ": " + error->description);
+  OptionsFile::ReadResult stored = OptionsFile::read(optionsFile);
+  std::optional<FileError> error = stored.error;
+  if (!error) {
+    stored.options.setFlag(kHighDefinitionSoundKey, on);
+    error = stored.options.write(optionsFile);
+  }
+  if (error)
+    prompts.message("Unable to save the options in " + optionsFile.string() + ":" + errorMessage(*error), "SWARODI");
 }
 
 }  // namespace swarodi

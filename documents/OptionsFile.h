@@ -1,27 +1,47 @@
 #pragma once
-// Our own options beside the settings file, as "key=value" lines, so that the settings record
-// keeps its format. Unknown keys are kept when the file is written again.
+// The program's own options beside swd6.cfg: one "key=value" a line in swarodi.ini, so that new
+// options never disturb the fixed records of the older file. Lines this version does not know
+// are kept as they are, for a newer version that does.
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "documents/FileError.h"
 
 namespace swarodi {
 
-constexpr const char* kOptionsFileName = "swarodi-options.cfg";
-constexpr const char* kHighDefinitionSoundKey = "highDefinitionSound";
+constexpr const char* kOptionsFileName = "swarodi.ini";
 
-using OptionValues = std::map<std::string, std::string>;
-
-// userConfigFolder()/swarodi-options.cfg
+// In the user's configuration folder.
 std::filesystem::path optionsFilePath();
 
-// Empty when the file is missing or unreadable; lines without "=" are skipped.
-OptionValues readOptionsFile(const std::filesystem::path& path);
+class OptionsFile {
+ public:
+  // A missing file gives no options, so their defaults hold; a file that is there but cannot be
+  // read whole gives the error, and must not be written over.
+  struct ReadResult;
+  static ReadResult read(const std::filesystem::path& path);
+  static OptionsFile parse(std::string_view text);
 
-// Nothing on success; on failure the old file is as it was.
-std::optional<FileError> writeOptionsFile(const std::filesystem::path& path, const OptionValues& values);
+  std::optional<std::string> value(std::string_view key) const;
+  void setValue(std::string_view key, std::string_view value);
+  // "1" or "0"; any other value counts as unset.
+  bool flag(std::string_view key, bool fallback) const;
+  void setFlag(std::string_view key, bool on) { setValue(key, on ? "1" : "0"); }
+
+  std::string text() const;
+  // Creates the folder when needed; the old file stays whole when writing fails.
+  std::optional<FileError> write(const std::filesystem::path& path) const;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+struct OptionsFile::ReadResult {
+  OptionsFile options;
+  std::optional<FileError> error;
+};
 
 }  // namespace swarodi

@@ -18,15 +18,19 @@ HelpCommand::~HelpCommand() {
 }
 
 void HelpCommand::openHelp() {
-  const std::filesystem::path index = helpIndexPath();
-  if (const auto missing = missingHelpMessage(index)) {
+  openPage(helpIndexPath());
+}
+
+void HelpCommand::openPage(const std::filesystem::path& page) {
+  if (const auto missing = missingHelpMessage(page)) {
     prompts_.message(*missing, "SWARODI");
     return;
   }
-  const QUrl url = QUrl::fromLocalFile(fromFileSystemText(index.string()));
+  const QUrl url = QUrl::fromLocalFile(fromFileSystemText(page.string()));
   if (openThroughDesktop(url)) return;
-  if (window_ == nullptr) window_ = new HelpWindow(owner_, url);
-  window_->showContents();
+  if (window_ == nullptr)
+    window_ = new HelpWindow(owner_, QUrl::fromLocalFile(fromFileSystemText(helpIndexPath().string())));
+  window_->showPage(url);
 }
 
 }  // namespace swarodi

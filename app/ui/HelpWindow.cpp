@@ -31,7 +31,11 @@ HelpWindow::HelpWindow(QWidget* owner, const QUrl& index)
 }
 
 void HelpWindow::showContents() {
-  browser_->setSource(index_);
+  showPage(index_);
+}
+
+void HelpWindow::showPage(const QUrl& page) {
+  browser_->setSource(page);
   show();
   raise();
   activateWindow();

@@ -11,8 +11,9 @@ class HelpWindow : public QMainWindow {
   Q_OBJECT
  public:
   HelpWindow(QWidget* owner, const QUrl& index);
-  // Shows the entry page and brings the window forward.
+  // Shows the entry page, or another page, and brings the window forward.
   void showContents();
+  void showPage(const QUrl& page);
   QTextBrowser* browser() const { return browser_; }
 
  private:

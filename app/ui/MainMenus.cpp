@@ -25,13 +25,6 @@ QAction* addItem(QWidget* menu, const QString& caption, const QString& name, con
   return item;
 }
 
-// A command whose work is not part of this program yet: shown, never silently doing nothing.
-QAction* addUnbuilt(QWidget* menu, const QString& caption, const QString& name, const QKeySequence& shortcut = {}) {
-  QAction* item = addItem(menu, caption, name, shortcut);
-  item->setEnabled(false);
-  return item;
-}
-
 QAction* addChecked(QWidget* menu, const QString& caption, const QString& name, bool checked) {
   QAction* item = addItem(menu, caption, name);
   item->setCheckable(true);
@@ -55,7 +48,8 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   lessons = addMenu(bar, "&Lessons", "mnuLes");
   const char* lessonCaptions[] = {"&Sarali,Janta,Melsthaayi,Dhaattu", "&Alankaarams", "Geethams (with&out Gamakam)",
                                   "Geethams (wit&h Gamakam)", "&Varnams"};
-  for (int i = 0; i < 5; ++i) addUnbuilt(lessons, lessonCaptions[i], QStringLiteral("mnuLessons_%1").arg(i));
+  for (int i = 0; i < 5; ++i)
+    lessonGroups[i] = addItem(lessons, lessonCaptions[i], QStringLiteral("mnuLessons_%1").arg(i));
 
   edit = addMenu(bar, "&Edit", "mnuEdit");
   undo = addItem(edit, "&Undo  (Ctrl+Z)", "mnuUndo");

@@ -1,6 +1,5 @@
 #pragma once
-// The main window's menu bar with its captions and shortcuts. Items of commands this program
-// does not offer yet are present and disabled.
+// The main window's menu bar with its captions and shortcuts.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +23,7 @@ struct MainMenus {
   QAction* recentFilesEnd;  // the separator above Exit; the recent files go just before it
   QAction* exit;
   QMenu* lessons;
+  std::array<QAction*, 5> lessonGroups;  // mnuLessons 0..4
   QMenu* edit;
   QAction *undo, *copy, *copyAll, *cut, *paste, *del, *selectLine;
   QAction *octaveUp, *octaveDown, *find, *findAgain;

@@ -16,6 +16,7 @@
 #include "common/ui/Twips.h"
 #include "common/ui/Windows1252.h"
 #include "documents/SettingsFile.h"
+#include "editing/LessonLoading.h"
 #include "sound/BeatSoundFileCheck.h"
 #include "sound/TempSruthiFile.h"
 
@@ -86,6 +87,7 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
   preparation_->startPlayback = [this] { engine_->startPlayback(); };
   saveWav_ = std::make_unique<SaveWavCommand>(program_, *this, *preparation_, *prompts_, documentsFolder());
   connectFileMenu();
+  connectLessons();
 
   client_->installEventFilter(this);
   qApp->installEventFilter(this);
@@ -200,9 +202,9 @@ void MainWindow::buildControls() {
   connect(melamPanel_, &MelamPanel::documentChanged, this, [this] { program_.document.documentModified = true; });
   connect(melamPanel_, &MelamPanel::editorFocusWanted, this, &MainWindow::focusEditor);
 
-  // Panels of commands this program does not offer yet, present and hidden as designed.
-  auto* lessons = placed(new QFrame(client_), "fraLessons");
-  lessons->hide();
+  lessons_ = new LessonsPanel(client_);
+  placeTwips(lessons_, designedPlace("fraLessons"));
+  fillBackground(lessons_, palette().color(QPalette::Window));
 
   saveNotice_ = placed(new QFrame(client_), "picMsg");
   saveNotice_->setFrameShape(QFrame::Box);
@@ -341,6 +343,22 @@ void MainWindow::connectFileMenu() {
   connect(m.saveWav, &QAction::triggered, this, [this] { saveWav_->run(); });
 }
 
+void MainWindow::connectLessons() {
+  for (int group = 0; group < kLessonGroupCount; ++group)
+    connect(menus_->lessonGroups[group], &QAction::triggered, lessons_,
+            [this, group] { lessons_->showLessonGroup(group); });
+  connect(lessons_, &LessonsPanel::lessonClicked, this, &MainWindow::lessonClicked);
+  connect(lessons_, &LessonsPanel::webSiteClicked, this,
+          [this] { help_->openPage(programDataFolder() / kLessonsHelpPage); });
+}
+
+void MainWindow::lessonClicked(int group, int row) {
+  const LessonClickOutcome outcome =
+      loadLessonOfRow(*documents_, program_.document, *this, programDataFolder() / kLessonFolderName, group, row);
+  lessons_->hide();
+  if (outcome != LessonClickOutcome::Cancelled) focusEditor();
+}
+
 void MainWindow::chooseFont(bool courier) {
   if (courier)
     commands_->useCourier();
@@ -399,7 +417,7 @@ void MainWindow::showStartupChoices(const StartupChoices& c) {
 
 int MainWindow::start(const std::string& commandLine, const std::string& startFolder) {
   const int startMode = documents_->startFromCommandLine(commandLine, startFolder);
-  // Start mode 2 opens the lessons panel at its first page, once the program has the lessons.
+  if (startMode == 2) lessons_->showLessonGroup(0);
   if (!program_.play.playStopFlag) focusEditor();
   return startMode;
 }

@@ -26,6 +26,7 @@
 #include "editing/GamakamReference.h"
 #include "editing/ui/EditingAids.h"
 #include "editing/ui/EditorCommands.h"
+#include "editing/ui/LessonsPanel.h"
 #include "program/ProgramState.h"
 #include "program/SaveWavCommand.h"
 #include "program/SaveWavHost.h"
@@ -123,6 +124,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void connectMenus();
   void connectEditingAids();
   void connectFileMenu();
+  void connectLessons();
   void applyStartupSettings();
   void showStartupChoices(const StartupChoices& choices);
   void chooseFont(bool courier);
@@ -138,6 +140,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   bool handleWindowKey(QKeyEvent* key);
   bool isMenuShortcut(QKeyEvent* key) const;
   void showAbout();
+  void lessonClicked(int group, int row);
   void showNotice(const std::vector<std::string>& lines, bool visible);
   void markStale() { program_.play.compiledTextValid = false; }
 
@@ -161,6 +164,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   QFrame* about_ = nullptr;
   PlayButtons* playButtons_ = nullptr;
   MelamPanel* melamPanel_ = nullptr;
+  LessonsPanel* lessons_ = nullptr;
   std::unique_ptr<MainMenus> menus_;
   ThaalamMenuCommands* thaalamCommands_ = nullptr;
   std::unique_ptr<EditorCommands> commands_;

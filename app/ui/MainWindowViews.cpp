@@ -113,6 +113,7 @@ void MainWindow::showButtonDisabled(PlayButton button) {
 
 void MainWindow::lockControlsForPlay() {
   melamPanel_->selectButton()->setEnabled(false);
+  lessons_->setEnabled(false);  // a lesson loaded mid-play would replace the text being played
   tempo_->setEnabled(false);
   for (QMenu* menu : {menus_->file, menus_->lessons, menus_->edit, menus_->sound->sruthiMenu(),
                       menus_->sound->instrumentMenu(), menus_->thaalam})
@@ -121,6 +122,7 @@ void MainWindow::lockControlsForPlay() {
 
 void MainWindow::unlockControlsAfterPlay() {
   melamPanel_->selectButton()->setEnabled(true);
+  lessons_->setEnabled(true);
   tempo_->setEnabled(true);
   for (QMenu* menu : {menus_->file, menus_->lessons, menus_->edit, menus_->sound->sruthiMenu(),
                       menus_->sound->instrumentMenu(), menus_->thaalam})

@@ -20,7 +20,7 @@ class MainWindowLayoutTest : public QObject {
   void startupSizeFollowsTheWorkArea();
   void controlsCarryTheirNamesAndDesignedPlaces();
   void coloursAndFonts();
-  void menuBarCaptionsAndUnbuiltItems();
+  void menuBarCaptionsAndItems();
 };
 
 void MainWindowLayoutTest::resizeRuleKeepsPanelsOnTheEdges_data() {
@@ -111,19 +111,18 @@ void MainWindowLayoutTest::coloursAndFonts() {
   QVERIFY(QFontInfo(editor).fixedPitch());
 }
 
-void MainWindowLayoutTest::menuBarCaptionsAndUnbuiltItems() {
+void MainWindowLayoutTest::menuBarCaptionsAndItems() {
   test::WindowFixture f;
   QStringList captions;
   for (QAction* action : f.window->menuBar()->actions()) captions << action->text();
   QCOMPARE(captions, (QStringList{"&File", "&Lessons", "&Edit", "S&ruthi(3 kt - E)", "&Instru(Flute 1)", "Sruthi &Vol",
                                   "Sca&le(Natural)", "&Thaalam-Manual", "&Bracket Chk!", "&Options", "&Gamakam",
                                   "E&cho(is on)", "&Help"}));
-  for (const char* name : {"mnuLessons_0"}) QVERIFY2(!f.find<QAction>(name)->isEnabled(), name);
-  for (const char* name :
-       {"mnuNew",     "mnuOpen",     "mnuSave",      "mnuSaveas",    "mnuSwav",      "mnuSetSave",  "mnuExit",
-        "mnuCopy",    "mnuSelline",  "mnuNatScale",  "mnuStFile",    "mnuBig",       "mnuAboutNew", "mnuUP",
-        "mnuLower",   "mnuFind",     "mnuAgain",     "mnuBracket",   "mnuTips",      "mnuQcgen",    "mnuQcarr_9",
-        "mnuSwdHelp", "mnuSrAdjust", "mnuTaltype_0", "mnuTaltype_1", "mnuTaltype_2", "mnuEcho"})
+  for (const char* name : {"mnuNew",       "mnuOpen",      "mnuSave",    "mnuSaveas",    "mnuSwav",     "mnuSetSave",
+                           "mnuExit",      "mnuCopy",      "mnuSelline", "mnuNatScale",  "mnuStFile",   "mnuBig",
+                           "mnuAboutNew",  "mnuUP",        "mnuLower",   "mnuFind",      "mnuAgain",    "mnuBracket",
+                           "mnuTips",      "mnuQcgen",     "mnuQcarr_9", "mnuSwdHelp",   "mnuSrAdjust", "mnuTaltype_0",
+                           "mnuTaltype_1", "mnuTaltype_2", "mnuEcho",    "mnuLessons_0", "mnuLessons_4"})
     QVERIFY2(f.find<QAction>(name)->isEnabled(), name);
   QCOMPARE(f.find<QAction>("mnuCopyAll")->shortcut(), QKeySequence("Ctrl+A"));
   QCOMPARE(f.find<QAction>("mnuSelline")->shortcut(), QKeySequence("F11"));

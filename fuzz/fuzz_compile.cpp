@@ -1,10 +1,15 @@
 // Any bytes through Play's whole text path, the raw compile pass, the note count and the
-// instrument split. The first bytes pick the settings.
+// instrument split, the note heard at any moment and the editor's tokens. The first bytes pick
+// the settings.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "notation/NotationTokens.h"
 #include "notation/NoteCount.h"
+#include "notation/SoundingNote.h"
 #include "program/ProgramState.h"
 #include "sound/PlayPreparation.h"
 
@@ -29,13 +34,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   NullPump pump;
   PlayPreparation preparation(program.play, program.compiler, program.melam, program.frequencies, program.settings,
                               program.table, host, prompts, pump);
+  int16_t lastResult = compile_result::kStopped;
+  preparation.compiled = [&](int, int16_t result) { lastResult = result; };
   preparation.beginPlay();
+  // A refused or stopped compile leaves a table that is never played.
+  if (lastResult == compile_result::kDone) {
+    const auto playLength = static_cast<int64_t>(program.play.playText.size());
+    for (int block = 0; block <= program.table.lastBlockIndex; ++block)
+      for (const int64_t units : {0, 100, 5000, 20000}) {
+        const NoteTextSpan note = soundingNote(program.table, block, units);
+        if (note.start != 0 && (note.start < 1 || note.length < 1 || note.start + note.length - 1 > playLength))
+          std::abort();
+      }
+  }
 
   program.table.blockTableFill = 0;
   program.table.lastBlockIndex = 0;
   TextCompiler raw({program.compiler, program.melam, program.frequencies, program.settings, program.table, host,
                     prompts, pump});
   raw.compileText(text);
+
+  TokenizerState state;
+  std::vector<NotationToken> tokens;
+  tokenizeNotation(text, state, tokens);
+  int end = 0;
+  for (const NotationToken& t : tokens) {
+    if (t.start < end || t.length < 1 || t.start + t.length > static_cast<int>(text.size())) std::abort();
+    end = t.start + t.length;
+  }
 
   countNotes(text, 32);
   InstrumentSegments segments;

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "notation/NoteText.h"
+
 namespace swarodi {
 
 namespace word {
@@ -34,6 +36,8 @@ struct BlockTable {
   std::array<int16_t, kBlockIndexLast + 1> blockTempoUnits{};
   int16_t lastBlockIndex = 0;
   int16_t blockTableFill = 0;
+  // Beside the words, never handed to the synthesizer: at a note's pitch word, that note's text.
+  std::array<NoteTextSpan, kBlockTableLastIndex + 1> noteText{};
 };
 
 // Writes 149 139 139 at blockTableFill and points blockStart past the last block at the first 139.

@@ -1,10 +1,10 @@
 #include "notation/PhraseCompiler.h"
 
-#include <cstring>
 #include <limits>
 
 #include "common/NumericText.h"
 #include "notation/BlockTable.h"
+#include "notation/NotationTokens.h"
 #include "notation/SwaraTables.h"
 #include "notation/ToneBand.h"
 
@@ -27,7 +27,6 @@ int32_t cappedAdd(int32_t a, int32_t b) {
   return sum > kDurationCap ? kDurationCap : static_cast<int32_t>(sum);
 }
 
-bool isLongVowel(char ch) { return ch != '\0' && std::strchr("aieAEI", ch) != nullptr; }
 }  // namespace
 
 struct PhraseCompiler::Scan {
@@ -45,19 +44,23 @@ struct PhraseCompiler::Scan {
   int32_t lastPitch = 0;
 };
 
-void cleanPhraseText(std::string_view text, std::string& out) {
+void cleanPhraseText(std::string_view text, std::string& out, std::vector<int>* origins) {
   out.clear();
+  if (origins != nullptr) origins->clear();
   int depth = 0;
-  for (const char ch : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
     if (ch == '[') {
       ++depth;
     } else if (depth > 0) {
       if (ch == ']') --depth;
     } else if (ch != ' ' && ch != '\r' && ch != '\n' && ch != '\t') {
       out += ch;
+      if (origins != nullptr) origins->push_back(static_cast<int>(i));
     }
   }
   out += '-';
+  if (origins != nullptr) origins->push_back(static_cast<int>(text.size()));
 }
 
 int16_t approachGlideLength(int32_t steady) {
@@ -74,6 +77,7 @@ PhraseCompiler::PhraseCompiler(CompilerState& state, const MelamState& melam, co
                                const PitchReference& pitch)
     : state_(state), melam_(melam), frequencies_(frequencies), pitch_(pitch) {
   text_.reserve(256);
+  origins_.reserve(256);
 }
 
 int32_t PhraseCompiler::rescaled(int32_t tableValue) const {
@@ -88,21 +92,12 @@ int32_t PhraseCompiler::unit() const {
 }
 
 bool PhraseCompiler::tryNote(Scan& s, size_t& j) {
-  const char letter = text_[j];
-  char next = j + 1 < text_.size() ? text_[j + 1] : '\0';
-  if (letter >= 'D' && letter <= 'S' && next >= 'A' && next <= 'I') next = static_cast<char>(next - 'A' + 'a');
-
-  const SwaraTables& tables = swaraTables();
-  int nameIndex = -1;
-  for (int i = 0; i < 28; ++i) {
-    const std::string& name = tables.swaraNames[i];
-    if (name[0] == letter && name[1] == next) {
-      nameIndex = i;
-      break;
-    }
-  }
+  const size_t letterAt = j;
+  const char next = j + 1 < text_.size() ? text_[j + 1] : '\0';
+  const int nameIndex = findSwaraName(text_[j], next);
   if (nameIndex < 0) return false;
 
+  const SwaraTables& tables = swaraTables();
   const int n = s.n;
   s.noteFound = true;
   s.lastNameIndex = nameIndex;
@@ -111,8 +106,9 @@ bool PhraseCompiler::tryNote(Scan& s, size_t& j) {
   notePitch_[n] = rescaled(frequencies_.cell[variant][nameIndex]);
 
   const char third = j + 2 < text_.size() ? text_[j + 2] : '\0';
-  const int32_t length = isLongVowel(third) ? 2 * s.u : s.u;
-  j += isLongVowel(third) ? 2 : 1;
+  const int32_t length = isNoteVowel(third) ? 2 * s.u : s.u;
+  j += isNoteVowel(third) ? 2 : 1;
+  noteText_[n] = {origins_[letterAt], origins_[j] - origins_[letterAt] + 1};
   noteSteady_[n] = length;
   s.restTime = cappedAdd(s.restTime, length);
   noteGlide_[n] = 80;
@@ -144,6 +140,7 @@ bool PhraseCompiler::tryNote(Scan& s, size_t& j) {
       notePitch_[n + 1] = notePitch_[n];
       noteSteady_[n + 1] = noteSteady_[n];
       noteGlide_[n + 1] = noteGlide_[n];
+      noteText_[n + 1] = noteText_[n];
       s.lastPitch = s.firstPitch;
       if (state_.approachGlide == 2) {
         notePitch_[n] = roundedInt32(notePitch_[n] / 6.0 * 5.0);
@@ -163,7 +160,7 @@ bool PhraseCompiler::tryNote(Scan& s, size_t& j) {
 }
 
 PhraseResult PhraseCompiler::compile(std::string_view phrase, PhraseBuffer& buffer) {
-  cleanPhraseText(phrase, text_);
+  cleanPhraseText(phrase, text_, &origins_);
   if (state_.speedFactor == 0) state_.speedFactor = 1;
   Scan s;
   s.u = unit();

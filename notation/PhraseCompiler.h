@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "notation/CompilerState.h"
 #include "notation/PitchReference.h"
@@ -24,8 +25,15 @@ struct PhraseResult {
   int wordCount = 0;     // words of the entry the caller copies (the last note's glide excluded)
 };
 
-// Copies the text without comments (nested), blanks, CR, LF and tabs, and appends "-".
-void cleanPhraseText(std::string_view text, std::string& out);
+// Copies the text without comments (nested), blanks, CR, LF and tabs, and appends "-". origins,
+// when given, receives the index in text of every character copied (the "-" gets text's size).
+void cleanPhraseText(std::string_view text, std::string& out, std::vector<int>* origins = nullptr);
+
+// A note's characters in the phrase text handed to compile: 0-based start and length.
+struct PhraseNoteText {
+  int start = 0;
+  int length = 0;
+};
 
 // Length of the gliding start an approach mark gives a note of steady duration s.
 int16_t approachGlideLength(int32_t steady);
@@ -36,6 +44,9 @@ class PhraseCompiler {
                  const PitchReference& pitch);
 
   PhraseResult compile(std::string_view phrase, PhraseBuffer& buffer);
+  // The text of note k (0 <= k < count) of the last phrase compiled; a gliding start shares its
+  // note's text.
+  PhraseNoteText noteText(int k) const { return noteText_[k]; }
 
  private:
   struct Scan;
@@ -49,10 +60,12 @@ class PhraseCompiler {
   const FrequencyTable& frequencies_;
   const PitchReference& pitch_;
   std::string text_;
+  std::vector<int> origins_;
   // One spare entry beyond the 21 notes: an approach glide copies the note one place on.
   std::array<int32_t, kMaxPhraseNotes + 3> notePitch_{};
   std::array<int32_t, kMaxPhraseNotes + 3> noteSteady_{};
   std::array<int32_t, kMaxPhraseNotes + 3> noteGlide_{};
+  std::array<PhraseNoteText, kMaxPhraseNotes + 3> noteText_{};
 };
 
 }  // namespace swarodi

@@ -14,4 +14,11 @@ struct SwaraTables {
 
 const SwaraTables& swaraTables();
 
+// The index of the first name whose two letters are letter and vowel (an upper-case letter
+// takes either case of vowel), or -1.
+int findSwaraName(char letter, char vowel);
+
+enum class SwaraOctave { Lower, Middle, Upper };
+SwaraOctave swaraOctave(int nameIndex);
+
 }  // namespace swarodi

@@ -1,33 +1,12 @@
 #include "notation/TextCompiler.h"
 
 #include "common/NumericText.h"
+#include "notation/NotationTokens.h"
 #include "thaalam/Tempo.h"
 
 namespace swarodi {
 
 namespace {
-enum class CharClass { Other, SwaraLetter, Vowel };
-
-bool isSwaraLetter(char ch) {
-  switch (ch) {
-    case 's': case 'r': case 'g': case 'm': case 'p': case 'd': case 'n':
-    case 'S': case 'R': case 'G': case 'M': case 'P': case 'D': case 'N':
-      return true;
-    default:
-      return false;
-  }
-}
-
-CharClass classify(char ch) {
-  if (isSwaraLetter(ch)) return CharClass::SwaraLetter;
-  switch (ch) {
-    case 'a': case 'i': case 'e': case 'A': case 'I': case 'E':
-      return CharClass::Vowel;
-    default:
-      return CharClass::Other;
-  }
-}
-
 bool isCutMark(char ch) { return ch == '-' || ch == '|' || ch == '+' || ch == '$'; }
 
 // Directive numbers past the 16-bit range stay out of range instead of wrapping.
@@ -147,7 +126,25 @@ bool TextCompiler::compileAndCopy(Walk& walk, std::string_view phrase, bool& ski
       return false;
     }
   }
+  recordNoteText(walk, phrase, phraseBegin, compiled.count);
   return true;
+}
+
+void TextCompiler::recordNoteText(const Walk& walk, std::string_view phrase, int phraseBegin, int noteCount) {
+  BlockTable& table = ctx_.table;
+  const int32_t first = table.words[phraseBegin];
+  const int header = (first == word::kBeatMark || first == word::kToggleMark) ? phraseBegin + 1 : phraseBegin;
+  if (table.words[header] <= word::kRest) return;
+  const int held = static_cast<int>(joined_.size() - phrase.size());
+  const int phraseAt = static_cast<int>(phrase.data() - walk.text.data()) + 1;
+  const auto textPosition = [&](int joinedIndex) {
+    return joinedIndex < held ? heldMarkAt_ + joinedIndex : phraseAt + joinedIndex - held;
+  };
+  for (int k = 0; k < noteCount; ++k) {
+    const PhraseNoteText note = phrases_.noteText(k);
+    const int32_t start = textPosition(note.start);
+    table.noteText[header + 2 + 3 * k] = {start, textPosition(note.start + note.length - 1) - start + 1};
+  }
 }
 
 bool TextCompiler::closeMarkedBlock(Walk& walk, char ch, int16_t& result) {
@@ -225,7 +222,7 @@ int16_t TextCompiler::compileText(std::string_view text) {
     if (ch == ' ' || ch == '\r' || ch == '\n') continue;
     const CharClass previous = walk.current;
     if (ch >= '1' && ch <= '9') continue;
-    walk.current = classify(ch);
+    walk.current = classifyNotationChar(ch);
     if (previous == CharClass::SwaraLetter && walk.current == CharClass::Vowel) walk.noteSeen = true;
 
     const bool last = walk.i == length;
@@ -255,6 +252,7 @@ int16_t TextCompiler::compileText(std::string_view text) {
     if (!phrase.empty()) {
       if (phrase.front() == '+' || phrase.front() == '$') {
         heldMarkText_.assign(phrase);
+        heldMarkAt_ = static_cast<int>(phrase.data() - text.data()) + 1;
       } else {
         int16_t result = compile_result::kDone;
         if (!compileAndCopy(walk, phrase, skipMarkStep, result)) return result;

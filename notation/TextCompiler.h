@@ -2,7 +2,8 @@
 // The compile pass: walks a play text one character at a time (yielding at each), applies melam
 // and tempo directives where they stand, cuts phrases, compiles each into the reused phrase
 // buffer and copies it into the BlockTable, closing blocks at bars, thaalam marks and the block
-// length limit, and enforcing the phrase, block and data limits with their messages.
+// length limit, and enforcing the phrase, block and data limits with their messages. Each note's
+// place in the text goes into the table's side array.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,12 +54,14 @@ class TextCompiler {
   bool compileAndCopy(Walk& walk, std::string_view phrase, bool& skipMarkStep, int16_t& result);
   bool writeWord(int32_t value, int16_t& result);
   bool closeMarkedBlock(Walk& walk, char ch, int16_t& result);
+  void recordNoteText(const Walk& walk, std::string_view phrase, int phraseBegin, int noteCount);
 
   CompileContext ctx_;
   PhraseCompiler phrases_;
   PhraseBuffer phraseBuffer_{};
   std::string joined_;
   std::string heldMarkText_;
+  int heldMarkAt_ = 0;  // 1-based
 };
 
 }  // namespace swarodi

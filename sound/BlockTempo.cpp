@@ -4,10 +4,13 @@
 
 namespace swarodi {
 
-void BlockTempoScope::useBlock(const BlockTable& table, int block) {
+float blockSamplesPerAksharam(const BlockTable& table, int block, const PlaySettings& settings, float fallback) {
   const int16_t units = block >= 0 && block <= kBlockIndexLast ? table.blockTempoUnits[block] : 0;
-  settings_.samplesPerAksharam =
-      units > 0 ? Tempo(units / 16.0).samplesPerAksharam(settings_.notesPerAksharam, settings_.sampleRate) : saved_;
+  return units > 0 ? Tempo(units / 16.0).samplesPerAksharam(settings.notesPerAksharam, settings.sampleRate) : fallback;
+}
+
+void BlockTempoScope::useBlock(const BlockTable& table, int block) {
+  settings_.samplesPerAksharam = blockSamplesPerAksharam(table, block, settings_, saved_);
 }
 
 }  // namespace swarodi

@@ -6,6 +6,9 @@
 
 namespace swarodi {
 
+// The beat spacing at a block: from its recorded tempo, else the settings' own (fallback).
+float blockSamplesPerAksharam(const BlockTable& table, int block, const PlaySettings& settings, float fallback);
+
 class BlockTempoScope {
  public:
   explicit BlockTempoScope(PlaySettings& settings) : settings_(settings), saved_(settings.samplesPerAksharam) {}

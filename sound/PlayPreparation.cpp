@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "sound/BlockTempo.h"
+#include "sound/CountIn.h"
+
 #include "notation/PlayTextLimit.h"
 
 namespace swarodi {
@@ -119,14 +122,27 @@ void PlayPreparation::putControlsBack() {
   host_.focusEditor();
 }
 
+bool PlayPreparation::countInInvolved() const {
+  return state_.countInApplied || countInWanted(state_.countInChecked, settings_.thaalamMode,
+                                                settings_.beatCycleLength, settings_.samplesPerAksharam);
+}
+
+void PlayPreparation::addCountIn() {
+  const float step = blockSamplesPerAksharam(table_, 0, settings_, settings_.samplesPerAksharam);
+  state_.countInApplied = countInWanted(state_.countInChecked, settings_.thaalamMode, settings_.beatCycleLength, step) &&
+                          prependCountIn(table_, settings_.beatCycleLength, step);
+}
+
 void PlayPreparation::playSingleSegment(bool hadSelection) {
   prepareStart();
+  if (countInInvolved()) state_.compiledTextValid = false;
   if (state_.textToPlay != state_.lastCompiledText || !state_.compiledTextValid) {
     prepareText(hadSelection);
     const int16_t result = textCompiler_.compileText(state_.textToPlay);
     if (result == compile_result::kDone) {
       state_.playText = state_.textToPlay;
       endTable();
+      addCountIn();
     } else {
       host_.setBusyPointer(false);
       state_.compiledTextValid = false;
@@ -164,13 +180,15 @@ void PlayPreparation::playEachSegment(bool hadSelection) {
   }
   host_.showButtonReady(kPauseButton);
   state_.segmentTextOffset = 0;
+  bool firstPass = true;
   do {
     for (int k = 0; k < state_.segmentCount; ++k) {
-      if (!compileSegment(k)) return;
+      if (!compileSegment(k, k == 0 && firstPass)) return;
       state_.segmentTextOffset = k == 0 ? 0 : state_.segments.segmentTextStarts[k];
       startPlayback();
     }
     if (state_.playStopFlag) return;
+    firstPass = false;
   } while (host_.loopChecked());
   if (settings_.thaalamMode == 2) settings_.beatCount = settings_.beatCycleLength;
   if (!state_.playStopFlag) putControlsBack();
@@ -179,10 +197,10 @@ void PlayPreparation::playEachSegment(bool hadSelection) {
 // One pass, no Loop: the file holds the piece once.
 void PlayPreparation::exportEachSegment() {
   for (int k = 0; k < state_.segmentCount; ++k)
-    if (!compileSegment(k) || !exportTable_()) return;
+    if (!compileSegment(k, k == 0) || !exportTable_()) return;
 }
 
-bool PlayPreparation::compileSegment(int k) {
+bool PlayPreparation::compileSegment(int k, bool opensThePiece) {
   table_.blockTableFill = 0;
   settings_.instrumentCode = state_.segments.segmentInstruments[k];
   host_.setSruthiAdjustLabel(setPitchReference(settings_, settings_.sruthiIndex, settings_.instrumentCode));
@@ -197,6 +215,7 @@ bool PlayPreparation::compileSegment(int k) {
     return false;
   }
   endTable();
+  if (opensThePiece) addCountIn();
   compiled(k, result);
   return true;
 }

@@ -29,6 +29,8 @@ struct PlayPreparationState {
   int32_t savedSelLength = 0;
   bool loopChecked = false;
   bool showPlayBlockChecked = false;
+  bool countInChecked = false;
+  bool countInApplied = false;  // the table holds a count-in
   bool playStartAtCursor = false;
   int16_t segmentCount = 0;
   int32_t segmentTextOffset = 0;
@@ -52,6 +54,9 @@ class PlayPreparation : public ExportCompile {
   void putControlsBack() override;
 
  private:
+  // Before any play that has or had one: the count-in follows the thaalam of the moment.
+  bool countInInvolved() const;
+  void addCountIn();
   void prepareStart();                // P1
   void prepareText(bool hadSelection);  // P2
   void endTable();
@@ -59,7 +64,7 @@ class PlayPreparation : public ExportCompile {
   void playSegments(bool hadSelection);
   void playEachSegment(bool hadSelection);
   void exportEachSegment();
-  bool compileSegment(int k);
+  bool compileSegment(int k, bool opensThePiece);
 
   PlayPreparationState& state_;
   CompilerState& compiler_;

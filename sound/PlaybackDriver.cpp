@@ -187,7 +187,9 @@ bool PlaybackDriver::playFirstBlock(int32_t instrumentCode, int32_t sruthiLevel)
       return false;
     }
     if (c_.device.openWaveDevice() != 0) return false;
+    timeline.restart();
     if (c_.device.queueBuffer(static_cast<uint32_t>(2 * n), c_.buffers.renderBufferA) != 0) return false;
+    timeline.queued({0, n, true, c_.table.words[c_.table.blockStart[0]] == word::kBeatMark});
     ++counts.blocksQueued;
     c_.window.showButtonReady(kPauseButton);
     bufferFillState = kBitA;
@@ -236,6 +238,7 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
           return static_cast<int16_t>(queued);
         }
         ++counts.blocksQueued;
+        timeline.queued(rendered_[playingBuffer - 1]);
         if (showPlayBlock) highlightBlock(pass.k - 1);
       }
     }
@@ -243,8 +246,10 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
     if (bufferFillState != 3) {
       const bool intoA = bufferFillState == kBitB;
       int16_t* target = intoA ? c_.buffers.renderBufferA : c_.buffers.renderBufferB;
+      QueuedBlock& rendered = rendered_[intoA ? 0 : 1];
       const auto renderAhead = [&](int block) {
         const int skip = applyThaalamMarks(block, false, pass);
+        rendered = {block, 0, pass.restartFlag != 0, c_.table.words[c_.table.blockStart[block]] == word::kBeatMark};
         return renderBlock(block, skip, target, instrumentCode, sruthiLevel, pass.restartFlag);
       };
       int32_t n = pass.tailRendered ? -1 : renderAhead(pass.k);
@@ -260,6 +265,7 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
         if (c_.settings.thaalamMode == 2) c_.settings.beatCount = c_.settings.beatCycleLength;
         ++counts.loopRestarts;
         n = renderAhead(0);
+        rendered.cycleRestart = true;
       } else if (n < 0 && !pass.tailRendered) {
         // The ending is queued like a block, so Stop and the done bit treat it as one.
         pass.tailRendered = true;
@@ -277,6 +283,7 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
         return -1;
       }
       pass.lastBlockBytes = static_cast<uint32_t>(2 * n);
+      rendered.samples = n;
       bufferFillState |= intoA ? kBitA : kBitB;
     }
 

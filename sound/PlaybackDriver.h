@@ -12,6 +12,7 @@
 //      the device busy or paused, wait for its progress or an event instead of spinning.
 // bufferFillState has bit 1 for renderBufferA holding a block, bit 2 for B; playingBuffer is
 // 0 (none), 1 (A) or 2 (B) on the device.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -25,6 +26,7 @@
 #include "sound/PlayHost.h"
 #include "sound/PlayPreparation.h"
 #include "sound/PlaySettings.h"
+#include "sound/PlayTimeline.h"
 #include "sound/SampleBuffers.h"
 #include "sound/SoundDevice.h"
 
@@ -79,6 +81,8 @@ class PlaybackDriver {
   bool exitRequested = false;
   int16_t lastResult = 0;  // of the last runPlayback
   PlaybackCounts counts;
+  // The blocks queued on the device since it was last opened.
+  PlayTimeline timeline;
 
  private:
   struct Pass {
@@ -101,6 +105,8 @@ class PlaybackDriver {
   void waitForDone();
 
   PlaybackContext c_;
+  // What each render buffer holds, for the timeline when it is queued (0 A, 1 B).
+  std::array<QueuedBlock, 2> rendered_{};
   // What the synthesizer was prepared with, so a Loop restart can begin the piece afresh.
   std::string pieceToneTableFile_;
   std::set<std::string> reportedDamagedDrones_;  // each is told once

@@ -2,7 +2,10 @@
 // What the window asks of the sound engine: its start-up and shut-down steps, running a compiled
 // table, the Pause and Stop buttons and the volume bar.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "sound/PlayTimeline.h"
 
 namespace swarodi {
 
@@ -32,6 +35,8 @@ class SoundEngine {
   virtual void setExitRequested(bool requested) = 0;
   virtual void setVolume(uint32_t volumeWord) = 0;
   virtual bool volumeControlAvailable() = 0;
+  // Where the sound is now by the device's clock; empty when nothing is sounding.
+  virtual std::optional<BlockMoment> soundingMoment() { return std::nullopt; }
 };
 
 }  // namespace swarodi

@@ -61,6 +61,9 @@ class WaveOut {
   virtual int close() = 0;
   // Called, from the device's thread, each time it sets a done bit; set before the first open.
   virtual void setDoneListener(std::function<void()> listener) { (void)listener; }
+  // Samples of the queued buffers heard since the last open, by the device's own clock; what
+  // the player shows as sounding follows this rather than the time a buffer was queued.
+  virtual int64_t playedSamples() { return 0; }
 };
 
 }  // namespace swarodi

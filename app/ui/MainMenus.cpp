@@ -94,6 +94,9 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   QMenu* settings = addSubmenu(options, "&Settings", "mnuSettings");
   saveSettings = addChecked(settings, "&Save", "mnuSetSave", true);
   dontSaveSettings = addChecked(settings, "&Don't Save", "mnuSetNoSave", false);
+  colourNotation = addChecked(options, "Colour Notation", "mnuColourNotation", true);
+  showThaalam = addChecked(options, "Show Thaalam", "mnuShowThaalam", true);
+  countIn = addChecked(options, "Count-in", "mnuCountIn", false);
 
   QMenu* gamakam = addMenu(bar, "&Gamakam", "mnuGamakam");
   gamakamTips = addItem(gamakam, "&Tips", "mnuTips");

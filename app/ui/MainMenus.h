@@ -36,6 +36,7 @@ struct MainMenus {
   QMenu* options;
   QAction *startOfFile, *cursorPoint, *arial, *courier, *bigger, *smaller;
   QAction *saveSettings, *dontSaveSettings;
+  QAction *colourNotation, *showThaalam, *countIn;
   QAction *gamakamTips, *generalQuickCodes;
   std::array<QAction*, 10> swaraQuickCodes;  // mnuQcarr: Ri1 .. Ni2
   QAction* echo;

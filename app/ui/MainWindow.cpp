@@ -85,6 +85,8 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
       std::make_unique<PlayPreparation>(program_.play, program_.compiler, program_.melam, program_.frequencies,
                                         program_.settings, program_.table, *this, *prompts_, pump_);
   preparation_->startPlayback = [this] { engine_->startPlayback(); };
+  preparation_->compiled = [this](int segment, int16_t result) { compiledForPlay(segment, result); };
+  buildPlayViews();
   saveWav_ = std::make_unique<SaveWavCommand>(program_, *this, *preparation_, *prompts_, documentsFolder());
   connectFileMenu();
   connectLessons();
@@ -156,7 +158,7 @@ void MainWindow::buildControls() {
   light.setColor(QPalette::WindowText, Qt::white);
   sruthiAdjust_->setPalette(light);
 
-  editor_ = placed(new QPlainTextEdit(client_), "txtComp");
+  editor_ = placed(new NotationEditor(client_), "txtComp");
   QFont editorFont("Courier New");
   editorFont.setPointSizeF(9);
   editorFont.setBold(true);
@@ -383,6 +385,7 @@ void MainWindow::chooseSaveSettings(bool save) {
 
 void MainWindow::showThaalamMenu(int checkedItem, const QString& caption) {
   thaalamCommands_->showMenu(checkedItem, caption);
+  follower_->refreshStrip();
 }
 
 void MainWindow::applyStartupSettings() {

@@ -16,16 +16,21 @@
 
 #include "app/ui/HelpCommand.h"
 #include "app/ui/MainMenus.h"
+#include "app/ui/PlayFollower.h"
 #include "app/ui/RecentFilesMenu.h"
 #include "app/ui/ThaalamMenuCommands.h"
 #include "common/ui/QtEventPump.h"
 #include "common/ui/QtPrompts.h"
 #include "documents/DocumentCommands.h"
+#include "documents/DisplayOptions.h"
 #include "documents/DocumentHost.h"
 #include "documents/StartupSettings.h"
 #include "editing/GamakamReference.h"
 #include "editing/ui/EditingAids.h"
 #include "editing/ui/EditorCommands.h"
+#include "editing/ui/EditorMarks.h"
+#include "editing/ui/NotationEditor.h"
+#include "editing/ui/NotationHighlighter.h"
 #include "editing/ui/LessonsPanel.h"
 #include "program/ProgramState.h"
 #include "program/SaveWavCommand.h"
@@ -63,7 +68,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void stopClicked();
   bool playing() const { return playing_; }
   // Told after every compile of a play, with the segment and the compile's result.
-  void onCompiled(std::function<void(int, int16_t)> compiled) { preparation_->compiled = std::move(compiled); }
+  void onCompiled(std::function<void(int, int16_t)> compiled) { compiledListener_ = std::move(compiled); }
   bool documentModified() const { return program_.document.documentModified; }
   float playDuration() const { return program_.document.playDuration; }
   double editorFontSize() const { return program_.user.editorFontSize; }
@@ -121,6 +126,11 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void buildControls();
   void buildSidePanel();
   void buildAboutPanel();
+  // The colours, the sounding-note box and the thaalam strip (MainWindowPlayViews.cpp).
+  void buildPlayViews();
+  void setColourNotation(bool on);
+  void setShowThaalam(bool on);
+  void compiledForPlay(int segment, int16_t result);
   void connectMenus();
   void connectEditingAids();
   void connectFileMenu();
@@ -152,7 +162,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   std::unique_ptr<PlayPreparation> preparation_;
 
   QWidget* client_ = nullptr;
-  QPlainTextEdit* editor_ = nullptr;
+  NotationEditor* editor_ = nullptr;
   QLineEdit* tempo_ = nullptr;
   QLabel* noteCount_ = nullptr;
   QLabel* sruthiAdjust_ = nullptr;
@@ -168,6 +178,12 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   std::unique_ptr<MainMenus> menus_;
   ThaalamMenuCommands* thaalamCommands_ = nullptr;
   std::unique_ptr<EditorCommands> commands_;
+  std::unique_ptr<EditorMarks> marks_;
+  NotationHighlighter* highlighter_ = nullptr;
+  ThaalamStrip* thaalamStrip_ = nullptr;
+  PlayFollower* follower_ = nullptr;
+  DisplayOptions display_;
+  std::function<void(int, int16_t)> compiledListener_;
   std::unique_ptr<EditingAids> editingAids_;
   std::unique_ptr<HelpCommand> help_;
   std::unique_ptr<DocumentCommands> documents_;

@@ -21,7 +21,9 @@ void MainWindow::playClicked() {
     return;
   }
   playing_ = true;
+  follower_->playStarted();
   preparation_->beginPlay();
+  follower_->playEnded();
   playing_ = false;
   if (closeAfterPlay_) close();
 }
@@ -41,6 +43,7 @@ void MainWindow::editorTextChanged() {
   markStale();
   program_.document.documentModified = true;
   noteCount_->clear();
+  if (marks_) marks_->clear(EditorMark::RefusedPhrase);
 }
 
 void MainWindow::tempoTextChanged() {

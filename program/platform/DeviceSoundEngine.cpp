@@ -65,4 +65,9 @@ std::unique_ptr<DeviceSoundEngine> makeDeviceSoundEngine(const EngineWiring& wir
   return std::make_unique<DeviceSoundEngine>(std::move(*backends), wiring);
 }
 
+std::optional<BlockMoment> DeviceSoundEngine::soundingMoment() {
+  if (!driver_.playBusy || !device_.waveIsOpen) return std::nullopt;
+  return driver_.timeline.at(device_.wave.playedSamples());
+}
+
 }  // namespace swarodi

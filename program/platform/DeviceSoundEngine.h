@@ -33,6 +33,7 @@ class DeviceSoundEngine : public SoundEngine {
   void setExitRequested(bool requested) override { driver_.exitRequested = requested; }
   void setVolume(uint32_t volumeWord) override;
   bool volumeControlAvailable() override { return device_.volumeControlAvailable; }
+  std::optional<BlockMoment> soundingMoment() override;
 
   bool paused() const { return control_.playPaused; }
   const SoundDevice& device() const { return device_; }

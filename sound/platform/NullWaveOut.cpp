@@ -27,6 +27,7 @@ int NullWaveOut::setVolume(int deviceId, uint32_t volumeWord) {
 int NullWaveOut::open() {
   log_.add("wave open");
   if (config.openResult == 0) isOpen = true;
+  heardSamples_ = 0;
   return config.openResult;
 }
 
@@ -48,6 +49,7 @@ int NullWaveOut::write(WaveHeader& header) {
 
 void NullWaveOut::complete() {
   if (queued_ == nullptr) return;
+  heardSamples_ += queued_->bufferLength / 2;
   queued_->flags.fetch_or(WaveHeader::kDone);
   if (doneListener_) doneListener_();
   queued_ = nullptr;

@@ -37,6 +37,8 @@ class NullWaveOut : public WaveOut {
   int reset() override;
   int close() override;
   void setDoneListener(std::function<void()> listener) override { doneListener_ = std::move(listener); }
+  // Every completed buffer counts as heard in full.
+  int64_t playedSamples() override { return heardSamples_; }
 
   // Marks the queued buffer heard.
   void complete();
@@ -52,6 +54,7 @@ class NullWaveOut : public WaveOut {
   WaveHeader* queued_ = nullptr;
   std::function<void()> doneListener_;
   int prepares_ = 0;
+  int64_t heardSamples_ = 0;
 };
 
 }  // namespace swarodi

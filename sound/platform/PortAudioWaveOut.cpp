@@ -105,6 +105,12 @@ int PortAudioWaveOut::open() {
   }
   paStream_ = stream;
   lastRealSampleHeardAt_.store(0);
+  {
+    std::lock_guard lock(handoutMutex_);
+    handouts_.fill({});
+    nextHandout_ = 0;
+    handedOut_ = 0;
+  }
   if (Pa_StartStream(paStream_) != paNoError) {
     Pa_CloseStream(paStream_);
     paStream_ = nullptr;
@@ -117,6 +123,23 @@ int PortAudioWaveOut::open() {
 void PortAudioWaveOut::fill(int16_t* out, unsigned long frames, double dacTime) {
   const size_t real = stream_.pull(out, frames);
   if (real > 0) lastRealSampleHeardAt_.store(dacTime + static_cast<double>(real) / kSampleRate);
+  std::lock_guard lock(handoutMutex_);
+  handouts_[nextHandout_] = {handedOut_, static_cast<int64_t>(real), dacTime};
+  nextHandout_ = (nextHandout_ + 1) % handouts_.size();
+  handedOut_ += static_cast<int64_t>(real);
+}
+
+int64_t PortAudioWaveOut::playedSamples() {
+  if (paStream_ == nullptr) return 0;
+  const double now = Pa_GetStreamTime(paStream_);
+  std::lock_guard lock(handoutMutex_);
+  // The newest callback already at the speaker tells how far the sound has got; the ring's
+  // empty entries sit at time 0 and count nothing.
+  for (size_t i = 1; i <= handouts_.size(); ++i) {
+    const Handout& h = handouts_[(nextHandout_ + handouts_.size() - i) % handouts_.size()];
+    if (h.dacTime <= now) return h.before + std::min(h.real, static_cast<int64_t>((now - h.dacTime) * kSampleRate));
+  }
+  return handouts_[nextHandout_].before;
 }
 
 int PortAudioWaveOut::write(WaveHeader& header) {

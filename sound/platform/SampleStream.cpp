@@ -56,6 +56,7 @@ size_t SampleStream::pull(int16_t* out, size_t frames) {
     if (segment.position == segment.samples.size()) segments_.pop_front();
   }
   std::fill(out + filled, out + frames, int16_t{0});
+  handedOut_ += static_cast<int64_t>(filled);
   return filled;
 }
 
@@ -90,6 +91,12 @@ void SampleStream::clear() {
   std::lock_guard lock(mutex_);
   segments_.clear();
   paused_ = false;
+  handedOut_ = 0;
+}
+
+int64_t SampleStream::handedOut() const {
+  std::lock_guard lock(mutex_);
+  return handedOut_;
 }
 
 bool SampleStream::empty() const {

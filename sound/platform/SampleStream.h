@@ -45,8 +45,10 @@ class SampleStream {
   // The remainder of buffers already done is kept: it is already the device's to play.
   bool reset();
   bool empty() const;
-  // Back to a fresh stream: nothing queued, not paused.
+  // Back to a fresh stream: nothing queued, not paused, nothing handed out.
   void clear();
+  // Real samples pulled since the last clear.
+  int64_t handedOut() const;
 
  private:
   struct Segment {
@@ -63,6 +65,7 @@ class SampleStream {
   std::function<void()> doneListener_;
   float gain_ = 1.0f;
   bool paused_ = false;
+  int64_t handedOut_ = 0;
   size_t lead_;
 };
 

@@ -19,6 +19,9 @@ class StreamedWaveOut : public WaveOut {
   int unprepareHeader(WaveHeader& header) override;
   void setDoneListener(std::function<void()> listener) override { stream_.setDoneListener(std::move(listener)); }
 
+  // What was handed over to the device; a real device subtracts what its latency still holds.
+  int64_t playedSamples() override { return stream_.handedOut(); }
+
   SampleStream& stream() { return stream_; }
 
  protected:

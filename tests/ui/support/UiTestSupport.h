@@ -142,6 +142,7 @@ class RecordingPlayback : public SoundEngine {
     engine_.setVolume(word);
   }
   bool volumeControlAvailable() override { return engine_.volumeControlAvailable(); }
+  std::optional<BlockMoment> soundingMoment() override { return engine_.soundingMoment(); }
 
   NullWaveOut& wave() { return static_cast<NullWaveOut&>(*engine_.backends().wave); }
   const DeviceLog& deviceLog() const { return *engine_.backends().log; }

@@ -1,0 +1,66 @@
+#include "app/ui/MainWindow.h"
+#include "common/ui/Twips.h"
+
+namespace swarodi {
+
+namespace {
+constexpr int kThaalamStripHeight = 330;  // twips
+}  // namespace
+
+void MainWindow::buildPlayViews() {
+  marks_ = std::make_unique<EditorMarks>(editor_);
+  thaalamStrip_ = new ThaalamStrip(editor_);
+  thaalamStrip_->hide();
+  follower_ = new PlayFollower(this, program_, *engine_, *marks_, thaalamStrip_);
+  follower_->stripShownChanged = [this](bool shown) {
+    editor_->setTopStrip(thaalamStrip_, shown ? toPixels(this, kThaalamStripHeight) : 0);
+  };
+
+  const OptionsFile::ReadResult stored = OptionsFile::read(optionsFilePath());
+  display_ = readDisplayOptions(stored.options);
+  menus_->colourNotation->setChecked(display_.colourNotation);
+  menus_->showThaalam->setChecked(display_.showThaalam);
+  menus_->countIn->setChecked(display_.countIn);
+  program_.play.countInChecked = display_.countIn;
+  setColourNotation(display_.colourNotation);
+  follower_->setThaalamWanted(display_.showThaalam);
+  // After the thaalam dialogs have confirmed their choice.
+  connect(menus_->thaalam, &QMenu::triggered, this, [this] { follower_->refreshStrip(); });
+  connect(menus_->colourNotation, &QAction::toggled, this, [this](bool on) {
+    setColourNotation(on);
+    saveDisplayOptions(display_, optionsFilePath(), *prompts_);
+  });
+  connect(menus_->countIn, &QAction::toggled, this, [this](bool on) {
+    display_.countIn = on;
+    program_.play.countInChecked = on;
+    saveDisplayOptions(display_, optionsFilePath(), *prompts_);
+  });
+  connect(menus_->showThaalam, &QAction::toggled, this, [this](bool on) {
+    setShowThaalam(on);
+    saveDisplayOptions(display_, optionsFilePath(), *prompts_);
+  });
+}
+
+void MainWindow::setColourNotation(bool on) {
+  display_.colourNotation = on;
+  if (on && highlighter_ == nullptr) highlighter_ = new NotationHighlighter(editor_->document());
+  if (!on && highlighter_ != nullptr) {
+    delete highlighter_;
+    highlighter_ = nullptr;
+    marks_->clear(EditorMark::RefusedPhrase);
+  }
+}
+
+void MainWindow::setShowThaalam(bool on) {
+  display_.showThaalam = on;
+  follower_->setThaalamWanted(on);
+}
+
+void MainWindow::compiledForPlay(int segment, int16_t result) {
+  // The compile has selected the refused phrase; the underline keeps it in view after the message.
+  if (result == compile_result::kRefused && display_.colourNotation)
+    marks_->set(EditorMark::RefusedPhrase, selectionStart(), selectionLength());
+  if (compiledListener_) compiledListener_(segment, result);
+}
+
+}  // namespace swarodi

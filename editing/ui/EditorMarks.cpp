@@ -1,0 +1,87 @@
+#include "editing/ui/EditorMarks.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace swarodi {
+
+namespace {
+QTextCharFormat refusedFormat() {
+  QTextCharFormat format;
+  format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+  format.setUnderlineColor(QColor("#B04000"));
+  return format;
+}
+
+// Amber with a black edge: it stands out on white text and on the selection colour alike.
+class NoteBox : public QWidget {
+ public:
+  explicit NoteBox(QWidget* parent) : QWidget(parent) {
+    setObjectName("noteMark");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(255, 176, 0, 110));
+    painter.setPen(QPen(QColor("#000000"), 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(QColor("#FF9F00"), 2));
+    painter.drawRect(rect().adjusted(2, 2, -2, -2));
+  }
+};
+}  // namespace
+
+void EditorMarks::set(EditorMark mark, int start, int length) {
+  const auto k = static_cast<size_t>(mark);
+  const bool wanted = length > 0;
+  if (!wanted && !shown_[k]) return;
+  if (wanted) {
+    const int end = editor_->document()->characterCount() - 1;
+    QTextCursor cursor(editor_->document());
+    cursor.setPosition(std::clamp(start, 0, end));
+    cursor.setPosition(std::clamp(start + length, 0, end), QTextCursor::KeepAnchor);
+    if (mark == EditorMark::RefusedPhrase && shown_[k] && layers_[k].cursor.selectionStart() == cursor.selectionStart() &&
+        layers_[k].cursor.selectionEnd() == cursor.selectionEnd())
+      return;
+    layers_[k].cursor = cursor;
+    layers_[k].format = refusedFormat();
+  }
+  shown_[k] = wanted;
+  if (mark == EditorMark::SoundingNote)
+    placeBox();
+  else
+    show();
+}
+
+void EditorMarks::placeBox() {
+  if (box_ == nullptr) box_ = new NoteBox(editor_->viewport());
+  const size_t k = static_cast<size_t>(EditorMark::SoundingNote);
+  if (!shown_[k]) {
+    box_->hide();
+    return;
+  }
+  QTextCursor first = layers_[k].cursor;
+  first.setPosition(layers_[k].cursor.selectionStart());
+  QTextCursor last = first;
+  last.setPosition(layers_[k].cursor.selectionEnd());
+  const QRect a = editor_->cursorRect(first);
+  QRect b = editor_->cursorRect(last);
+  // A note broken over two lines is boxed on its first.
+  if (b.top() != a.top()) b = QRect(editor_->viewport()->width() - 2, a.top(), 1, a.height());
+  box_->setGeometry(QRect(QPoint(a.left() - 2, a.top() - 1), QPoint(b.left() + 2, a.bottom() + 1)));
+  box_->show();
+  box_->raise();
+  box_->update();
+}
+
+void EditorMarks::show() {
+  QList<QTextEdit::ExtraSelection> selections;
+  const size_t k = static_cast<size_t>(EditorMark::RefusedPhrase);
+  if (shown_[k]) selections.append(layers_[k]);
+  editor_->setExtraSelections(selections);
+}
+
+}  // namespace swarodi

@@ -1,0 +1,31 @@
+#pragma once
+// Marks drawn over the editor's text without touching it or its selection: the phrase a play
+// refused (underlined) and the note sounding now (boxed). The box is drawn on a layer above the
+// viewport, because the editor paints its selection, the block highlight, over any text format.
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <array>
+
+namespace swarodi {
+
+enum class EditorMark { RefusedPhrase, SoundingNote };
+
+class EditorMarks {
+ public:
+  explicit EditorMarks(QPlainTextEdit* editor) : editor_(editor) {}
+
+  // 0-based editor positions; a length of 0 clears the mark.
+  void set(EditorMark mark, int start, int length);
+  void clear(EditorMark mark) { set(mark, 0, 0); }
+
+ private:
+  void show();
+  void placeBox();
+
+  QPlainTextEdit* editor_;
+  QWidget* box_ = nullptr;
+  std::array<QTextEdit::ExtraSelection, 2> layers_{};
+  std::array<bool, 2> shown_{};
+};
+
+}  // namespace swarodi

@@ -1,0 +1,50 @@
+#pragma once
+// Which block each stretch of the device's samples holds, so that the device clock (samples heard
+// since open) can be read back as a block, a place inside it, and a place in the thaalam cycle.
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace swarodi {
+
+struct BlockMoment {
+  int block = 0;
+  int64_t samplesIntoBlock = 0;
+  int64_t samplesIntoCycle = 0;  // since the automatic beats last began their cycle
+  int beatMarksHeard = 0;        // blocks opened by "+" so far, this one included
+};
+
+struct QueuedBlock {
+  int block = 0;
+  int64_t samples = 0;
+  bool cycleRestart = false;  // the beat cycle begins at its first sample
+  bool beatMark = false;      // it begins with "+"
+};
+
+class PlayTimeline {
+ public:
+  // At each open of the device: its count starts again from 0.
+  void restart();
+  // Each queued buffer, in order.
+  void queued(const QueuedBlock& block);
+  // The block sounding when `played` samples have been heard; empty before the first buffer and
+  // once the clock has passed the last one queued.
+  std::optional<BlockMoment> at(int64_t played) const;
+
+ private:
+  struct Stretch {
+    int64_t first = 0;
+    int64_t samples = 0;
+    int64_t cycleStart = 0;
+    int beatMarks = 0;
+    int block = 0;
+  };
+  // The device holds at most two buffers; a few more cover a clock that lags behind.
+  std::array<Stretch, 8> recent_{};
+  int count_ = 0;
+  int64_t queuedEnd_ = 0;
+  int64_t cycleStart_ = 0;
+  int beatMarks_ = 0;
+};
+
+}  // namespace swarodi

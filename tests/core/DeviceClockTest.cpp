@@ -1,0 +1,227 @@
+// What is heard now: the device clock of each backend, the blocks queued against it, and the
+// note and aksharam read back from it during real plays on the null and file devices.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <thread>
+
+#include "CompileFixture.h"
+#include "program/platform/DeviceSoundEngine.h"
+#include "sound/PlaySettings.h"
+#include "sound/SoundingPlace.h"
+#include "sound/platform/NullWaveOut.h"
+#include "sound/platform/SampleStream.h"
+
+namespace swarodi {
+namespace {
+
+void point(WaveHeader& header, const std::vector<int16_t>& samples) {
+  header.data = samples.data();
+  header.bufferLength = static_cast<uint32_t>(2 * samples.size());
+  header.flags = 0;
+}
+
+TEST(DeviceClock, StreamCountsRealSamplesHandedOut) {
+  SampleStream stream(0);
+  const std::vector<int16_t> samples(1000, 7);
+  WaveHeader header;
+  point(header, samples);
+  stream.write(header);
+  std::vector<int16_t> out(600);
+  stream.pull(out.data(), 600);
+  EXPECT_EQ(stream.handedOut(), 600);
+  stream.pause();
+  stream.pull(out.data(), 600);
+  EXPECT_EQ(stream.handedOut(), 600);  // paused: silence is not counted
+  stream.restart();
+  stream.pull(out.data(), 600);
+  EXPECT_EQ(stream.handedOut(), 1000);  // only the 400 real ones of that pull
+  stream.clear();
+  EXPECT_EQ(stream.handedOut(), 0);
+}
+
+TEST(DeviceClock, NullDeviceHearsWhatItCompletesSinceOpen) {
+  DeviceLog log;
+  NullWaveOut wave(log, {.completeAtOnce = false});
+  const std::vector<int16_t> samples(500, 1);
+  WaveHeader header;
+  point(header, samples);
+  wave.open();
+  wave.write(header);
+  EXPECT_EQ(wave.playedSamples(), 0);
+  wave.complete();
+  EXPECT_EQ(wave.playedSamples(), 500);
+  wave.close();
+  wave.open();
+  EXPECT_EQ(wave.playedSamples(), 0);
+}
+
+TEST(DeviceClock, TimelineFindsTheBlockCycleAndBeatsHeard) {
+  PlayTimeline timeline;
+  timeline.restart();
+  EXPECT_FALSE(timeline.at(0));
+  timeline.queued({0, 100, true, false});
+  timeline.queued({1, 50, false, true});
+  timeline.queued({2, 80, true, true});  // a "$" that begins the cycle again
+  timeline.queued({0, 100, true, false});  // the loop's repeat
+  const struct {
+    int64_t played;
+    BlockMoment expected;
+  } cases[] = {{0, {0, 0, 0, 0}},      {99, {0, 99, 99, 0}},   {100, {1, 0, 100, 1}},
+               {149, {1, 49, 149, 1}}, {150, {2, 0, 0, 2}},    {229, {2, 79, 79, 2}},
+               {230, {0, 0, 0, 2}},    {329, {0, 99, 99, 2}}};
+  for (const auto& c : cases) {
+    const std::optional<BlockMoment> at = timeline.at(c.played);
+    ASSERT_TRUE(at) << c.played;
+    EXPECT_EQ(at->block, c.expected.block) << c.played;
+    EXPECT_EQ(at->samplesIntoBlock, c.expected.samplesIntoBlock) << c.played;
+    EXPECT_EQ(at->samplesIntoCycle, c.expected.samplesIntoCycle) << c.played;
+    EXPECT_EQ(at->beatMarksHeard, c.expected.beatMarksHeard) << c.played;
+  }
+  EXPECT_FALSE(timeline.at(330));  // past what was queued
+  timeline.restart();
+  EXPECT_FALSE(timeline.at(50));
+}
+
+TEST(DeviceClock, AksharamFromTheCycleClock) {
+  const auto autoAt = [](int64_t samples, float step, int cycle) {
+    return autoThaalamPosition({0, 0, samples, 0}, step, cycle);
+  };
+  // Cell c begins at sample ceil(c * step), where the beats themselves fall.
+  const struct {
+    int64_t samples;
+    float step;
+    int cycle;
+    ThaalamPosition expected;
+  } cases[] = {{0, 100, 8, {0, 1}},     {99, 100, 8, {0, 1}},     {100, 100, 8, {1, 1}},
+               {799, 100, 8, {7, 1}},   {800, 100, 8, {0, 2}},    {100, 100.5f, 8, {0, 1}},
+               {101, 100.5f, 8, {1, 1}}, {2412, 100.5f, 8, {0, 4}}, {50, 100, 0, {}},
+               {50, 10, 8, {}},  // too short for beats: none sound, none is lit
+               {-5, 100, 8, {}}};
+  for (const auto& c : cases)
+    EXPECT_EQ(autoAt(c.samples, c.step, c.cycle), c.expected) << c.samples << " " << c.step;
+
+  EXPECT_EQ(manualThaalamPosition({0, 0, 0, 0}, 8), ThaalamPosition{});
+  EXPECT_EQ(manualThaalamPosition({0, 0, 0, 1}, 8), (ThaalamPosition{0, 1}));
+  EXPECT_EQ(manualThaalamPosition({0, 0, 0, 9}, 8), (ThaalamPosition{0, 2}));
+  EXPECT_EQ(manualThaalamPosition({0, 0, 0, 3}, 0), ThaalamPosition{});
+}
+
+// A play on a real engine, the clock read at every yield of the driver.
+class ClockReadingPump : public EventPump {
+ public:
+  struct Reading {
+    int64_t played;
+    std::optional<BlockMoment> moment;
+  };
+  void yield() override { read(); }
+  void waitForProgress(int maxMs) override {
+    read();
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(maxMs, 2)));
+  }
+  void read() {
+    if (engine == nullptr || !engine->driver().playBusy || !engine->device().waveIsOpen) return;
+    readings.push_back({engine->backends().wave->playedSamples(), engine->soundingMoment()});
+    if (nullWave != nullptr) nullWave->complete();  // the null device hears one block a yield
+  }
+  DeviceSoundEngine* engine = nullptr;
+  NullWaveOut* nullWave = nullptr;
+  std::vector<Reading> readings;
+};
+
+// Where each note of the table begins, in samples from the start of the piece, by the
+// synthesizer's own clock (units of 1/1600 s rounded down to samples).
+struct NoteStart {
+  int64_t sample;
+  NoteTextSpan text;
+};
+std::vector<NoteStart> noteStarts(const BlockTable& table) {
+  std::vector<NoteStart> starts;
+  int64_t units = 0;
+  const auto sampleAt = [](int64_t u) { return u * kSampleRate / 1600; };
+  for (int block = 0; block <= table.lastBlockIndex; ++block) {
+    int i = table.blockStart[block];
+    if (table.words[i] == word::kBeatMark || table.words[i] == word::kToggleMark) ++i;
+    while (table.words[i] != word::kBlockEnd) {
+      if (table.words[i] == word::kRest) {
+        units += table.words[i + 1];
+        i += 2;
+        continue;
+      }
+      const int n = table.words[i] - word::kRest;
+      for (int k = 0; k < n; ++k) {
+        const int at = i + 2 + 3 * k;
+        starts.push_back({sampleAt(units), table.noteText[at]});
+        units += table.words[at + 1] + (k + 1 < n ? table.words[at + 2] : 0);
+      }
+      i += 3 * n + 1;
+    }
+  }
+  return starts;
+}
+
+class DeviceClockPlay : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DeviceClockPlay, NoteAndAksharamFollowTheSamplesHeard) {
+  const std::string backend = GetParam();
+  const std::filesystem::path heard =
+      std::filesystem::temp_directory_path() / ("swarodi-clock-" + std::to_string(getpid()) + ".wav");
+  test::CompileFixture fixture(3, 4);
+  fixture.host.tempoBox = "8";
+  PlaySettings& settings = fixture.program.settings;
+  settings.thaalamMode = 2;
+  settings.samplesPerAksharam = 1000.0f;
+  ASSERT_EQ(fixture.play("sa ri ga ma | pa da ni Sa | Sa ni da pa"), 0);
+
+  std::string error;
+  std::optional<AudioBackends> backends = makeAudioBackends(backend == "file" ? "file:" + heard.string() : "null", error);
+  ASSERT_TRUE(backends) << error;
+  ClockReadingPump pump;
+  if (backend == "null") {
+    pump.nullWave = static_cast<NullWaveOut*>(backends->wave.get());
+    pump.nullWave->config.completeAtOnce = false;
+  }
+  DeviceSoundEngine engine(std::move(*backends), {fixture.program, fixture.host, fixture.prompts, pump});
+  pump.engine = &engine;
+  ASSERT_EQ(engine.startUp(), 1);
+  engine.startPlayback();
+  engine.shutDown();
+  std::filesystem::remove(heard);
+
+  const std::vector<NoteStart> starts = noteStarts(fixture.program.table);
+  ASSERT_EQ(starts.size(), 12u);
+  std::set<int32_t> notesSeen;
+  for (const ClockReadingPump::Reading& r : pump.readings) {
+    if (!r.moment) continue;
+    const ThaalamPosition at = autoThaalamPosition(*r.moment, settings.samplesPerAksharam, 8);
+    EXPECT_EQ(at, (ThaalamPosition{static_cast<int>(r.played / 1000 % 8), static_cast<int>(r.played / 8000 + 1)}))
+        << "at sample " << r.played;
+    // The piece's ending after its last block marks no note.
+    if (r.moment->block > fixture.program.table.lastBlockIndex) {
+      EXPECT_FALSE(soundingNoteSelection(fixture.program.table, *r.moment, 0, 0));
+      continue;
+    }
+    // Within a sample of a note's start inside a block either note may be reported (a block
+    // begins between two samples); a block's first sample is exact.
+    if (r.moment->samplesIntoBlock != 0 &&
+        std::any_of(starts.begin(), starts.end(), [&](const NoteStart& s) { return std::abs(s.sample - r.played) <= 1; }))
+      continue;
+    const auto next = std::find_if(starts.begin(), starts.end(), [&](const NoteStart& s) { return s.sample > r.played; });
+    ASSERT_NE(next, starts.begin());
+    const NoteTextSpan expected = std::prev(next)->text;
+    const std::optional<EditorSelection> note = soundingNoteSelection(fixture.program.table, *r.moment, 0, 0);
+    ASSERT_TRUE(note) << r.played;
+    EXPECT_EQ(note->start, expected.start - 1) << "at sample " << r.played;
+    notesSeen.insert(expected.start);
+  }
+  // The null device is heard a block at a time, the file device as it is paced.
+  EXPECT_GE(notesSeen.size(), backend == "null" ? 3u : 8u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DeviceClockPlay, ::testing::Values("null", "file"));
+
+}  // namespace
+}  // namespace swarodi

@@ -1,0 +1,93 @@
+// The options file beside swd6.cfg and the display options kept in it; the angas of the strip.
+#include <gtest/gtest.h>
+
+#include "DocumentFixture.h"
+#include "documents/DisplayOptions.h"
+#include "thaalam/AngaGroups.h"
+#include "thaalam/BeatPattern.h"
+
+namespace swarodi {
+namespace {
+
+TEST(OptionsFile, ReadsFlagsAndKeepsLinesItDoesNotKnow) {
+  OptionsFile file = OptionsFile::parse("# a note\r\ncolourNotation=0\nfutureOption=blue\n\nshowThaalam=maybe\n");
+  EXPECT_FALSE(file.flag("colourNotation", true));
+  EXPECT_TRUE(file.flag("showThaalam", true));  // neither 1 nor 0: the default holds
+  EXPECT_FALSE(file.flag("absent", false));
+  EXPECT_EQ(file.value("futureOption"), "blue");
+  EXPECT_EQ(file.value(""), std::nullopt);
+  file.setFlag("colourNotation", true);
+  file.setFlag("countIn", false);
+  EXPECT_EQ(file.text(), "# a note\ncolourNotation=1\nfutureOption=blue\nshowThaalam=maybe\ncountIn=0\n");
+}
+
+TEST(DisplayOptions, DefaultsThenWhatWasSaved) {
+  test::ScratchFolder folder;
+  const std::filesystem::path path = folder.file("config/swarodi/swarodi.ini");
+  const OptionsFile::ReadResult missing = OptionsFile::read(path);
+  EXPECT_FALSE(missing.error);
+  const DisplayOptions defaults = readDisplayOptions(missing.options);
+  EXPECT_TRUE(defaults.colourNotation);
+  EXPECT_TRUE(defaults.showThaalam);
+
+  RecordingPrompts prompts;
+  saveDisplayOptions({false, true}, path, prompts);  // creates the folders
+  EXPECT_TRUE(prompts.shown.empty());
+  std::string kept = test::readBytes(path.string()) + "fromAnotherBranch=7\n";
+  test::writeBytes(path.string(), kept);
+  saveDisplayOptions({false, false}, path, prompts);
+  EXPECT_EQ(test::readBytes(path.string()), "colourNotation=0\nshowThaalam=0\ncountIn=0\nfromAnotherBranch=7\n");
+  const DisplayOptions read = readDisplayOptions(OptionsFile::read(path).options);
+  EXPECT_FALSE(read.colourNotation);
+  EXPECT_FALSE(read.showThaalam);
+}
+
+TEST(DisplayOptions, AFileThatCannotBeReadIsNeverWrittenOver) {
+  test::ScratchFolder folder;
+  RecordingPrompts prompts;
+  const std::string tooLong(100 * 1024, 'x');
+  const std::string path = folder.file("swarodi.ini");
+  test::writeBytes(path, tooLong);
+  saveDisplayOptions({}, path, prompts);
+  EXPECT_EQ(test::readBytes(path), tooLong);
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_NE(prompts.shown[0].text.find("Unable to save the options in " + path), std::string::npos);
+
+  test::writeBytes(folder.file("not-a-folder"), "");
+  saveDisplayOptions({}, folder.file("not-a-folder/swarodi.ini"), prompts);
+  EXPECT_EQ(prompts.shown.size(), 2u);
+}
+
+TEST(AngaGroups, EveryThaalamGroupsItsCells) {
+  const struct {
+    int thaalamIndex;
+    int laghuCount;
+    std::vector<Anga> angas;
+    std::string actions;
+  } cases[] = {
+      {4, 4, {Anga::Laghu, Anga::Dhrutham, Anga::Dhrutham}, "X234X~X~"},                // Adi
+      {3, 3, {Anga::Laghu, Anga::Anudhrutham, Anga::Dhrutham}, "X23XX~"},              // Jhampa
+      {6, 5, {Anga::Laghu}, "X2345"},                                                  // Eka
+      {0, 7, {Anga::Laghu, Anga::Dhrutham, Anga::Laghu, Anga::Laghu}, "X234567X~X234567X234567"},
+  };
+  for (const auto& c : cases) {
+    const std::string structure = thaalamStructure(c.thaalamIndex);
+    const std::vector<int32_t> codes = buildBeatPattern(structure, c.laghuCount);
+    const std::vector<AngaGroup> groups = angaGroups(structure, c.laghuCount, static_cast<int>(codes.size()));
+    std::vector<Anga> angas;
+    std::string actions;
+    for (const AngaGroup& g : groups) {
+      angas.push_back(g.anga);
+      for (int cell = g.firstCell; cell < g.firstCell + g.cellCount; ++cell) actions += aksharamAction(codes[cell], g, cell);
+    }
+    EXPECT_EQ(angas, c.angas) << structure;
+    EXPECT_EQ(actions, c.actions) << structure;
+  }
+  // A cycle that is not the structure's (read from a file, say) is shown as one group.
+  const std::vector<AngaGroup> other = angaGroups("1211", 4, 5);
+  ASSERT_EQ(other.size(), 1u);
+  EXPECT_EQ(other[0].cellCount, 5);
+}
+
+}  // namespace
+}  // namespace swarodi

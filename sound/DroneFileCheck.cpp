@@ -1,6 +1,7 @@
 #include "sound/DroneFileCheck.h"
 
 #include "sound/TempSruthiFile.h"
+#include "sound/synth/DroneLoop.h"
 #include "sound/synth/FileBytes.h"
 #include "sound/synth/WavReader.h"
 
@@ -10,7 +11,7 @@ bool isUsableDrone(const std::string& name) {
   const auto bytes = readFileBytes(sruthiFilePath(name), kMaxSruthiFileBytes);
   if (!bytes) return false;
   const auto wav = parseWav(*bytes);
-  return wav && !wav->samples.empty();
+  return wav && DroneLoop::canLoop(wav->samples.size());
 }
 
 }  // namespace swarodi

@@ -36,7 +36,7 @@ void DroneLoop::load(std::span<const int16_t> source, int16_t* buffer, int32_t c
   length_ = 0;
   restart();
   const int64_t available = static_cast<int64_t>(source.size());
-  if (buffer == nullptr || capacity <= 0 || available < 2 * kCrossfadeSamples) return;
+  if (buffer == nullptr || capacity <= 0 || !canLoop(source.size())) return;
   const int32_t length = static_cast<int32_t>(std::min<int64_t>(available - kCrossfadeSamples, capacity));
   std::copy(source.begin(), source.begin() + length, buffer);
   for (int32_t i = 0; i < kCrossfadeSamples; ++i) {

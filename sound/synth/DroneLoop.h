@@ -7,6 +7,7 @@
 // generated drones) gets a slightly different level and jawari brightness from a seeded
 // generator, moving smoothly from quarter to quarter, so a long piece does not sound mechanical
 // and the same piece still renders to the same samples.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -17,6 +18,8 @@ namespace swarodi {
 class DroneLoop {
  public:
   static constexpr int32_t kCrossfadeSamples = 1024;
+  // A source shorter than this cannot be folded into a loop and plays as silence.
+  static constexpr bool canLoop(size_t sourceSamples) { return sourceSamples >= 2 * size_t{kCrossfadeSamples}; }
 
   // Fills buffer (capacity samples) from the file's samples; an empty or too short source
   // gives a silent drone. Restarts the loop.

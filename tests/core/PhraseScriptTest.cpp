@@ -56,12 +56,16 @@ TEST_P(Articulation, PlainNotesStartOnTheirPitchAndGamakamsGlideWithoutOnset) {
     if (onsetHere) {
       // Already on the new pitch at the onset, and still on the old one before the step.
       EXPECT_EQ(pitchAt(script, glideStart), nextHz);
-      if (c.notes[k].steadyUnits > 20) EXPECT_EQ(pitchAt(script, glideStart - 70), hz);
+      if (c.notes[k].steadyUnits > 20) {
+        EXPECT_EQ(pitchAt(script, glideStart - 70), hz);
+      }
     } else {
       EXPECT_EQ(pitchAt(script, glideStart), hz);
       EXPECT_NEAR(pitchAt(script, (glideStart + glideEnd) / 2), std::sqrt(hz * nextHz), 0.5);
     }
-    if (c.notes[k + 1].steadyUnits > 0) EXPECT_EQ(pitchAt(script, glideEnd), nextHz);
+    if (c.notes[k + 1].steadyUnits > 0) {
+      EXPECT_EQ(pitchAt(script, glideEnd), nextHz);
+    }
   }
 }
 

@@ -53,6 +53,15 @@ class RenderCommandTest : public ::testing::Test {
     const auto parsed = parseWav(bytes);
     return parsed ? parsed->samples : std::vector<int16_t>{};
   }
+  // The program's data, linked into folder/data so that one file can be replaced.
+  fs::path ownDataCopy() {
+    const fs::path data = folder / "data";
+    fs::create_directory(data);
+    const fs::path own = fs::path(SWARODI_CLI_PATH).parent_path() / ".." / ".." / "data";
+    for (const auto& entry : fs::directory_iterator(own))
+      fs::create_symlink(entry.path(), data / entry.path().filename());
+    return data;
+  }
   std::string errors() {
     std::ifstream in(folder / "stderr.txt");
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -119,16 +128,30 @@ TEST_F(RenderCommandTest, AnExportThatFailsExitsWithOneAndLeavesTheOldFile) {
 
 TEST_F(RenderCommandTest, ADroneThatCannotBeResampledExitsWithOne) {
   // The program's data, but with a folder where the sruthi file should be.
-  const fs::path data = folder / "data";
-  fs::create_directory(data);
-  const fs::path own = fs::path(SWARODI_CLI_PATH).parent_path() / ".." / ".." / "data";
-  for (const auto& entry : fs::directory_iterator(own))
-    fs::create_symlink(entry.path(), data / entry.path().filename());
+  const fs::path data = ownDataCopy();
   fs::remove(data / "sr3e.wav");
   fs::create_directory(data / "sr3e.wav");
   EXPECT_EQ(render("sa ri ga ma", "--sruthi 4 --temp-sruthi 20", "out.wav", "SWARODI_DATA_DIR=data"), 1);
   EXPECT_NE(errors().find("Error in file access Is a directory"), std::string::npos) << errors();
   EXPECT_FALSE(fs::exists(folder / "out.wav"));
+}
+
+TEST_F(RenderCommandTest, AnAutoThaalamWithoutItsBeatSoundSaysSo) {
+  const struct {
+    const char* content;  // nullptr: no beat sound file at all
+    const char* message;
+  } cases[] = {{nullptr, "Talsound wav file not found. Auto thalam will not work"},
+               {"RIFF, but not a wave", "Talsound wav file talsnd10.wav is damaged. Auto thalam will not work"}};
+  for (const auto& c : cases) {
+    fs::remove_all(folder / "data");
+    const fs::path data = ownDataCopy();
+    fs::remove(data / "talsnd10.wav");
+    if (c.content != nullptr) std::ofstream(data / "talsnd10.wav") << c.content;
+    EXPECT_EQ(render("sa ri ga ma", "--thaalam auto", "out.wav", "SWARODI_DATA_DIR=data"), 0);
+    EXPECT_NE(errors().find(c.message), std::string::npos) << errors();
+  }
+  ASSERT_EQ(render("sa ri ga ma", "--thaalam none", "out.wav", "SWARODI_DATA_DIR=data"), 0);
+  EXPECT_EQ(errors().find("Talsound"), std::string::npos) << "no beats asked for: " << errors();
 }
 
 TEST_F(RenderCommandTest, ThaalamModesAndTheFineAdjustmentAreHeard) {

@@ -43,7 +43,9 @@ TEST_P(Tail, RingsOnFromTheLastBlockAndEndsInSilence) {
 
   const int32_t echoSpan = c.echoCount * 6000;
   EXPECT_LE(tail, static_cast<int32_t>(1.5 * kSampleRate) + echoSpan + 111);
-  if (c.droneLevel > 0) EXPECT_GE(tail, kSampleRate);
+  if (c.droneLevel > 0) {
+    EXPECT_GE(tail, kSampleRate);
+  }
   const std::span<const int16_t> all(samples);
   EXPECT_LT(peakDb(all.subspan(samples.size() - 110)), -60.0) << "the last 10 ms";
   // The ending carries on the sound rather than starting anew or stepping down at once.

@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "SynthTestSupport.h"
+#include "common/ProgramFolders.h"
 #include "common/RegularFileRead.h"
 #include "sound/AudioFormat.h"
 #include "sound/WavExport.h"
@@ -161,12 +162,20 @@ TEST_F(WavExportTest, ChecksBeforeTouchingTheFile) {
   EXPECT_EQ(sruthiFile, "vnm1k.tbn");
   EXPECT_GT(fs::file_size(path), 44u);
 
-  sruthiFile = (folder / "damaged.wav").string();
-  std::ofstream(sruthiFile) << "not a wave file";
-  run();
-  EXPECT_EQ(prompts.shown.back(),
-            (ShownMessage{"Sruthi file " + sruthiFile + " is damaged: wav file will not have sruthi sound",
-                          "SWARODI - Sav Wav"}));
+  // A drone cut short after its header still parses, but is too short to loop.
+  auto cutDrone = fileBytes(dataFile("sr3e.wav"));
+  cutDrone.resize(44 + 1000);
+  const std::pair<const char*, std::string> damaged[] = {{"garbage.wav", "not a wave file"},
+                                                          {"cut.wav", std::string(cutDrone.begin(), cutDrone.end())}};
+  for (const auto& [name, content] : damaged) {
+    sruthiFile = (folder / name).string();
+    std::ofstream(sruthiFile, std::ios::binary) << content;
+    run();
+    EXPECT_EQ(prompts.shown.back(),
+              (ShownMessage{"Sruthi file " + sruthiFile + " is damaged: wav file will not have sruthi sound",
+                            "SWARODI - Sav Wav"}))
+        << name;
+  }
 }
 
 TEST_F(WavExportTest, ABlockThatFailsToRenderLeavesTheOldFile) {

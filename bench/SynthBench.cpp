@@ -1,5 +1,5 @@
 // Rendering a piece with drone, echo and automatic beats, block by block as the export does, on
-// the flute and on the veena.
+// the flute and on the veena, at the standard rate and at 44100.
 // The counter "realtime" is seconds of audio per second of rendering.
 #include <benchmark/benchmark.h>
 
@@ -7,6 +7,7 @@
 
 #include "notation/BlockTable.h"
 #include "sound/PlaySettings.h"
+#include "sound/SampleRateSwitch.h"
 #include "sound/synth/ToneSynth.h"
 
 namespace swarodi {
@@ -33,11 +34,14 @@ std::vector<std::vector<int32_t>> sarali(int octavesDown) {
   return blocks;
 }
 
-void renderPiece(benchmark::State& run, const char* toneTable, int32_t instrument, int octavesDown) {
+void renderPiece(benchmark::State& run, const char* toneTable, int32_t instrument, int octavesDown,
+                 int32_t sampleRate = kSampleRate) {
   PlaySettings settings;
   settings.beatCount = 8;
+  switchSampleRate(settings, sampleRate);
   const auto blocks = sarali(octavesDown);
   ToneSynth synth;
+  synth.setSampleRate(sampleRate);
   std::vector<int16_t> out(kRenderCapacityBytes / 2);
   std::vector<int16_t> sruthi(kSruthiBufferBytes / 2);
   std::vector<uint8_t> beat(kBeatBufferBytes);
@@ -47,7 +51,7 @@ void renderPiece(benchmark::State& run, const char* toneTable, int32_t instrumen
     int32_t restart = 1;
     for (const auto& block : blocks) {
       samples += synth.synblock16(
-          block, out.data(), kRenderCapacityBytes, sruthi.data(), beat.data(), kSampleRate, instrument, 10,
+          block, out.data(), kRenderCapacityBytes, sruthi.data(), beat.data(), sampleRate, instrument, 10,
           settings.echoCount,
           settings.echoDelays.data(), settings.echoStrengths.data(), settings.beatCount, settings.samplesPerAksharam,
           settings.beatPattern.data(), settings.beatSoundFile.c_str(), settings.beatSoundOffsets.data(),
@@ -57,7 +61,7 @@ void renderPiece(benchmark::State& run, const char* toneTable, int32_t instrumen
     benchmark::DoNotOptimize(out.data());
   }
   run.counters["realtime"] =
-      benchmark::Counter(static_cast<double>(samples) / kSampleRate, benchmark::Counter::kIsRate);
+      benchmark::Counter(static_cast<double>(samples) / sampleRate, benchmark::Counter::kIsRate);
 }
 
 void BM_RenderFlutePiece(benchmark::State& run) {
@@ -69,6 +73,16 @@ void BM_RenderVeenaPiece(benchmark::State& run) {
   renderPiece(run, "vnm16f.tbn", 0, 2);
 }
 BENCHMARK(BM_RenderVeenaPiece)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFlutePiece44100(benchmark::State& run) {
+  renderPiece(run, "flm16.tbn", 3, 0, 44100);
+}
+BENCHMARK(BM_RenderFlutePiece44100)->Unit(benchmark::kMillisecond);
+
+void BM_RenderVeenaPiece44100(benchmark::State& run) {
+  renderPiece(run, "vnm16f.tbn", 0, 2, 44100);
+}
+BENCHMARK(BM_RenderVeenaPiece44100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace swarodi

@@ -29,6 +29,7 @@ class ToneSynthRenderer : public BlockRenderer {
       : synth_(synth), buffers_(buffers), settings_(settings) {}
 
   int32_t prepare(const char* toneTableFile, const char* sruthiFile, int32_t instrumentCode) override {
+    synth_.setSampleRate(settings_.sampleRate);
     return synth_.loadtonetab16(toneTableFile, sruthiFile, buffers_.sruthiBuffer, instrumentCode, 0);
   }
 

@@ -41,7 +41,7 @@ class EncodedFileTarget : public ExportTarget {
 
 std::unique_ptr<ExportTarget> makeExportTarget(const ExportTargetChoice& choice) {
   const AudioFormat format = audioFormatFor(choice.path);
-  if (format == AudioFormat::Wav) return std::make_unique<WavFileTarget>(choice.path, choice.prompts, choice.wavAppend);
+  if (format == AudioFormat::Wav) return std::make_unique<WavFileTarget>(choice.path, choice.prompts, choice.wavAppend, choice.sampleRate);
   return std::make_unique<EncodedFileTarget>(choice, format);
 }
 

@@ -186,6 +186,7 @@ bool PlaybackDriver::playFirstBlock(int32_t instrumentCode, int32_t sruthiLevel)
       c_.prompts.message("playbytes " + withLeadingBlank(int64_t{2} * n));
       return false;
     }
+    c_.device.wave.setSampleRate(c_.settings.sampleRate);
     if (c_.device.openWaveDevice() != 0) return false;
     timeline.restart();
     if (c_.device.queueBuffer(static_cast<uint32_t>(2 * n), c_.buffers.renderBufferA) != 0) return false;

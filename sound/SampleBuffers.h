@@ -6,9 +6,9 @@
 
 namespace swarodi {
 
-constexpr size_t kRenderBufferBytes = 200010;  // the synthesizer is told 200000; 10 bytes slack
-constexpr size_t kSruthiBufferAllocBytes = 90000;
-constexpr size_t kBeatBufferAllocBytes = 10000;
+constexpr size_t kRenderBufferBytes = 800010;  // the synthesizer is told 800000; 10 bytes slack
+constexpr size_t kSruthiBufferAllocBytes = 360000;
+constexpr size_t kBeatBufferAllocBytes = 40000;
 
 // Where the buffers' memory comes from; tests make a chosen step fail.
 class BufferMemory {

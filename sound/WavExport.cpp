@@ -59,6 +59,7 @@ bool AudioExport::prepareInstrument(int32_t instrumentCode, int32_t& level, std:
   } else if (!isUsableDrone(sruthiFile)) {
     job_.prompts.message("Sruthi file " + sruthiFile + " is damaged: wav file will not have sruthi sound", kSavTitle);
   }
+  job_.synth.setSampleRate(job_.settings.sampleRate);
   const int32_t loaded =
       job_.synth.loadtonetab16(toneTableFile.c_str(), sruthiFile.c_str(), job_.sruthiBuffer, instrumentCode, 0);
   if (loaded != 0) {
@@ -145,7 +146,7 @@ bool AudioExport::addTable(const BlockTable& table, int16_t lastBlockIndex, int3
   int32_t level = sruthiLevel;
   if (!prepareInstrument(instrumentCode, level, sruthiFile)) return false;
   if (!target_) {
-    target_ = makeExportTarget({job_.wavFilePath, job_.prompts, job_.append, job_.quality, kSampleRate});
+    target_ = makeExportTarget({job_.wavFilePath, job_.prompts, job_.append, job_.quality, job_.settings.sampleRate});
     if (!target_->create()) {
       result_ = target_->result;
       return false;

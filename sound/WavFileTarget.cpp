@@ -49,7 +49,7 @@ bool WavFileTarget::fail(int error) {
 bool WavFileTarget::create() {
   result = 0;
   if (const int error = file_.open(path_); error != 0) return fail(error);
-  const std::vector<uint8_t> header = wavHeader(0);
+  const std::vector<uint8_t> header = wavHeader(0, static_cast<uint32_t>(sampleRate_));
   const int error = file_.write({reinterpret_cast<const char*>(header.data()), header.size()});
   return error == 0 || fail(error);
 }

@@ -14,8 +14,8 @@ constexpr int32_t kFileError = -75;
 
 class WavFileTarget : public ExportTarget {
  public:
-  WavFileTarget(std::string path, Prompts& prompts, BufsaveFunction append)
-      : path_(std::move(path)), prompts_(prompts), append_(append) {}
+  WavFileTarget(std::string path, Prompts& prompts, BufsaveFunction append, int32_t sampleRate = 11025)
+      : path_(std::move(path)), prompts_(prompts), append_(append), sampleRate_(sampleRate) {}
 
   bool create() override;
   bool append(const int16_t* samples, int32_t count) override;
@@ -28,6 +28,7 @@ class WavFileTarget : public ExportTarget {
   std::string path_;
   Prompts& prompts_;
   BufsaveFunction append_;
+  int32_t sampleRate_;
   ReplacingFile file_;
 };
 

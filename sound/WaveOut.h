@@ -47,8 +47,11 @@ class WaveOut {
   virtual int getVolume(int deviceId, uint32_t& volumeWord) = 0;
   virtual int setVolume(int deviceId, uint32_t volumeWord) = 0;
 
-  // Opens the mapper for 16-bit mono at 11025 samples per second.
+  // Opens the mapper for 16-bit mono at sampleRate() samples per second.
   virtual int open() = 0;
+  // Takes effect at the next open.
+  void setSampleRate(int32_t sampleRate) { sampleRate_ = sampleRate; }
+  int32_t sampleRate() const { return sampleRate_; }
   virtual int prepareHeader(WaveHeader& header) = 0;
   virtual int write(WaveHeader& header) = 0;
   virtual int unprepareHeader(WaveHeader& header) = 0;
@@ -64,6 +67,9 @@ class WaveOut {
   // Samples of the queued buffers heard since the last open, by the device's own clock; what
   // the player shows as sounding follows this rather than the time a buffer was queued.
   virtual int64_t playedSamples() { return 0; }
+
+ private:
+  int32_t sampleRate_ = 11025;
 };
 
 }  // namespace swarodi

@@ -39,7 +39,8 @@ class RenderCompile : public ExportCompile {
   HeadlessPlay& session_;
 };
 
-int report(int32_t result, const std::string& path, bool written, const std::vector<ShownMessage>& shown) {
+int report(int32_t result, const std::string& path, bool written, const std::vector<ShownMessage>& shown,
+           int32_t sampleRate) {
   const bool wav = audioFormatFor(path) == AudioFormat::Wav;
   for (const ShownMessage& message : shown)
     std::cerr << (message.title ? *message.title : std::string("SWARODI")) << ": " << message.text << "\n";
@@ -47,7 +48,9 @@ int report(int32_t result, const std::string& path, bool written, const std::vec
   const auto size = written ? std::filesystem::file_size(path, error) : 0;
   const uint64_t bytes = error ? 0 : size;
   // A compressed file's size says nothing of its length; the samples written do.
-  const double seconds = wav ? (bytes > 44 ? (bytes - 44) / 22050.0 : 0.0) : (bytes > 0 ? result / 22050.0 : 0.0);
+  const double bytesPerSecond = 2.0 * sampleRate;
+  const double seconds =
+      wav ? (bytes > 44 ? (bytes - 44) / bytesPerSecond : 0.0) : (bytes > 0 ? result / bytesPerSecond : 0.0);
   std::cout << JsonObject()
                    .integer("result", result)
                    .integer("bytes", static_cast<int64_t>(bytes))
@@ -82,9 +85,10 @@ int runRender(int argc, char** argv) {
   const auto quality = integerOption(arguments, "--quality", 0, 10, -1);
   if (!quality) return 2;
   if (*quality >= 0) command.quality = *quality / 10.0;
-  if (!command.checkText()) return report(0, *output, false, session.prompts.shown);
+  if (!command.checkText()) return report(0, *output, false, session.prompts.shown, program.settings.sampleRate);
   const SaveWavOutcome outcome = command.compileAndExport(*output);
-  return report(outcome.exportResult, *output, outcome.fileCreated, session.prompts.shown);
+  return report(outcome.exportResult, *output, outcome.fileCreated, session.prompts.shown,
+                program.settings.sampleRate);
 }
 
 }  // namespace swarodi::cli

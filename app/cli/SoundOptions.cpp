@@ -7,8 +7,10 @@
 #include "sound/BeatSoundFileCheck.h"
 #include "sound/EchoRules.h"
 #include "sound/ManualBeat.h"
+#include "sound/SampleRateSwitch.h"
 #include "sound/SruthiFineAdjust.h"
 #include "sound/ThaalamChoices.h"
+#include "sound/synth/SoundFileAtRate.h"
 #include "thaalam/BeatPattern.h"
 #include "thaalam/Tempo.h"
 
@@ -17,7 +19,7 @@ namespace swarodi::cli {
 const std::vector<std::string> kSoundOptionNames{
     "--sruthi-volume", "--echo",       "--echo-delay",  "--echo-strengths", "--thaalam",      "--thaalam-index",
     "--laghu",         "--nadai",      "--beat-length", "--beat-volume",    "--count-volume", "--beat-instrument",
-    "--beat-pitch",    "--temp-sruthi"};
+    "--beat-pitch",    "--temp-sruthi", "--rate"};
 
 namespace {
 // The index of `value` among `words`; `fallback` when the option is absent, nothing when bad.
@@ -131,6 +133,10 @@ int applySoundOptions(const CliArguments& arguments, ProgramState& program, cons
   if (!applyEcho(arguments, program) || !applyThaalam(arguments, program.settings, choices)) return 2;
   // The window says it at start; a render would otherwise come out without its beats unexplained.
   if (program.settings.thaalamMode == 2) checkBeatSoundFile(program.settings, prompts);
+  const auto rate = integerOption(arguments, "--rate", kStandardSampleRate, kHighDefinitionSampleRate, kStandardSampleRate);
+  if (!rate) return 2;
+  if (!isSupportedSampleRate(*rate)) return failUsage("--rate must be 11025 or 44100");
+  switchSampleRate(program.settings, *rate);
   return applyFineAdjustment(arguments, program.settings, prompts);
 }
 

@@ -97,6 +97,7 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   colourNotation = addChecked(options, "Colour Notation", "mnuColourNotation", true);
   showThaalam = addChecked(options, "Show Thaalam", "mnuShowThaalam", true);
   countIn = addChecked(options, "Count-in", "mnuCountIn", false);
+  highDefinitionSound = addChecked(options, "High Definition Sound (44.1 kHz)", "mnuHighDefinition", false);
 
   QMenu* gamakam = addMenu(bar, "&Gamakam", "mnuGamakam");
   gamakamTips = addItem(gamakam, "&Tips", "mnuTips");

@@ -37,6 +37,7 @@ struct MainMenus {
   QAction *startOfFile, *cursorPoint, *arial, *courier, *bigger, *smaller;
   QAction *saveSettings, *dontSaveSettings;
   QAction *colourNotation, *showThaalam, *countIn;
+  QAction* highDefinitionSound;
   QAction *gamakamTips, *generalQuickCodes;
   std::array<QAction*, 10> swaraQuickCodes;  // mnuQcarr: Ri1 .. Ni2
   QAction* echo;

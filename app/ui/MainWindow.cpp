@@ -15,6 +15,8 @@
 #include "common/ui/QtPrompts.h"
 #include "common/ui/Twips.h"
 #include "common/ui/Windows1252.h"
+#include "documents/HighDefinitionSound.h"
+#include "documents/OptionsFile.h"
 #include "documents/SettingsFile.h"
 #include "editing/LessonLoading.h"
 #include "sound/BeatSoundFileCheck.h"
@@ -312,6 +314,11 @@ void MainWindow::connectMenus() {
   });
   connect(m.saveSettings, &QAction::triggered, this, [this] { chooseSaveSettings(true); });
   connect(m.dontSaveSettings, &QAction::triggered, this, [this] { chooseSaveSettings(false); });
+  connect(m.highDefinitionSound, &QAction::triggered, this, [this](bool on) {
+    // A play goes on at the rate it began with, so it stops before the rate changes.
+    program_.play.playStopFlag = true;
+    chooseHighDefinitionSound(program_.settings, on, optionsFilePath(), *prompts_);
+  });
   connect(m.about, &QAction::triggered, this, &MainWindow::showAbout);
   connectEditingAids();
 }
@@ -394,6 +401,7 @@ void MainWindow::applyStartupSettings() {
   const StartupChoices choices = startupChoices(readSettingsFile(settingsFilePath()));
   applyStartupChoices(choices, program_);
   showStartupChoices(choices);
+  menus_->highDefinitionSound->setChecked(restoreHighDefinitionSound(program_.settings, optionsFilePath()));
   melamPanel_->readSwaraOptions(program_.melam);
   menus_->sound->showMasterVolume(program_.user.masterVolume);
   if (!engine_->volumeControlAvailable()) volumeLabel_->hide();

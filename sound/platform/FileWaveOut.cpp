@@ -17,7 +17,7 @@ void putLittleEndian(unsigned char* at, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
-std::vector<unsigned char> wavHeader(uint32_t dataBytes) {
+std::vector<unsigned char> wavHeader(uint32_t dataBytes, uint32_t sampleRate) {
   std::vector<unsigned char> header(44);
   std::memcpy(header.data(), "RIFF", 4);
   putLittleEndian(&header[4], 36 + dataBytes, 4);
@@ -25,8 +25,8 @@ std::vector<unsigned char> wavHeader(uint32_t dataBytes) {
   putLittleEndian(&header[16], 16, 4);
   putLittleEndian(&header[20], 1, 2);
   putLittleEndian(&header[22], 1, 2);
-  putLittleEndian(&header[24], kSampleRate, 4);
-  putLittleEndian(&header[28], kSampleRate * 2, 4);
+  putLittleEndian(&header[24], sampleRate, 4);
+  putLittleEndian(&header[28], sampleRate * 2, 4);
   putLittleEndian(&header[32], 2, 2);
   putLittleEndian(&header[34], 16, 2);
   std::memcpy(&header[36], "data", 4);
@@ -61,7 +61,8 @@ int FileWaveOut::open() {
   file_ = std::fopen(path_.c_str(), created_ ? "r+b" : "w+b");
   if (file_ == nullptr) return device_result::kError;
   if (!created_) {
-    const auto header = wavHeader(0);
+    headerRate_ = static_cast<uint32_t>(sampleRate());
+    const auto header = wavHeader(0, headerRate_);
     if (std::fwrite(header.data(), 1, header.size(), file_) != header.size()) reportWriteFailure();
     created_ = true;
   }
@@ -103,7 +104,7 @@ void FileWaveOut::pace() {
     if (stream_.empty() || stream_.paused()) {
       owed = 0;
     } else {
-      owed += kSampleRate * std::chrono::duration<double>(kPaceStep).count();
+      owed += sampleRate() * std::chrono::duration<double>(kPaceStep).count();
       const auto whole = static_cast<size_t>(owed);
       owed -= static_cast<double>(whole);
       handOver(whole);
@@ -140,7 +141,7 @@ int FileWaveOut::reset() {
 }
 
 void FileWaveOut::completeHeader() {
-  const auto header = wavHeader(static_cast<uint32_t>(dataBytes_));
+  const auto header = wavHeader(static_cast<uint32_t>(dataBytes_), headerRate_);
   std::fseek(file_, 0, SEEK_SET);
   if (std::fwrite(header.data(), 1, header.size(), file_) != header.size() || std::fflush(file_) != 0)
     reportWriteFailure();

@@ -40,6 +40,7 @@ class FileWaveOut : public StreamedWaveOut {
   bool created_ = false;
   bool writeFailed_ = false;
   uint64_t dataBytes_ = 0;
+  uint32_t headerRate_ = 11025;  // the rate of the first open, which wrote the header
 
   std::mutex fileMutex_;
   std::thread pacer_;

@@ -83,7 +83,7 @@ int PortAudioWaveOut::queryFormat(int deviceId, int bitsPerSample) {
   if (device == paNoDevice) return device_result::kBadDeviceId;
   PaStreamParameters parameters{device, 1, bitsPerSample == 8 ? paUInt8 : paInt16,
                                 Pa_GetDeviceInfo(device)->defaultHighOutputLatency, nullptr};
-  return Pa_IsFormatSupported(nullptr, &parameters, kSampleRate) == paFormatIsSupported ? device_result::kOk
+  return Pa_IsFormatSupported(nullptr, &parameters, sampleRate()) == paFormatIsSupported ? device_result::kOk
                                                                                         : device_result::kBadFormat;
 }
 
@@ -96,7 +96,7 @@ int PortAudioWaveOut::open() {
                                 nullptr};
   PaStream* stream = nullptr;
   const PaError opened =
-      Pa_OpenStream(&stream, nullptr, &parameters, kSampleRate, kFramesPerCallback, paClipOff, paCallback, this);
+      Pa_OpenStream(&stream, nullptr, &parameters, sampleRate(), kFramesPerCallback, paClipOff, paCallback, this);
   if (opened != paNoError) {
     if (opened == paDeviceUnavailable) return device_result::kAllocated;
     if (opened == paUnanticipatedHostError && Pa_GetLastHostErrorInfo()->errorCode == -EBUSY)
@@ -122,7 +122,7 @@ int PortAudioWaveOut::open() {
 
 void PortAudioWaveOut::fill(int16_t* out, unsigned long frames, double dacTime) {
   const size_t real = stream_.pull(out, frames);
-  if (real > 0) lastRealSampleHeardAt_.store(dacTime + static_cast<double>(real) / kSampleRate);
+  if (real > 0) lastRealSampleHeardAt_.store(dacTime + static_cast<double>(real) / sampleRate());
   std::lock_guard lock(handoutMutex_);
   handouts_[nextHandout_] = {handedOut_, static_cast<int64_t>(real), dacTime};
   nextHandout_ = (nextHandout_ + 1) % handouts_.size();
@@ -137,7 +137,7 @@ int64_t PortAudioWaveOut::playedSamples() {
   // empty entries sit at time 0 and count nothing.
   for (size_t i = 1; i <= handouts_.size(); ++i) {
     const Handout& h = handouts_[(nextHandout_ + handouts_.size() - i) % handouts_.size()];
-    if (h.dacTime <= now) return h.before + std::min(h.real, static_cast<int64_t>((now - h.dacTime) * kSampleRate));
+    if (h.dacTime <= now) return h.before + std::min(h.real, static_cast<int64_t>((now - h.dacTime) * sampleRate()));
   }
   return handouts_[nextHandout_].before;
 }

@@ -14,6 +14,7 @@ namespace swarodi {
 namespace {
 constexpr int32_t kFadeInSamples = 4;
 constexpr int32_t kFadeOutSamples = 64;
+constexpr int64_t kHeaderBytes = 44;
 }  // namespace
 
 void BeatSoundBank::forget() {
@@ -25,7 +26,7 @@ void BeatSoundBank::forget() {
 }
 
 void BeatSoundBank::refresh(const char* fileName, const int32_t* offsets, const int32_t* lengths, uint8_t* buffer,
-                            int32_t capacityBytes) {
+                            int32_t capacityBytes, int32_t scale) {
   const std::string name = fileName == nullptr ? std::string() : std::string(fileName);
   bool changed = false;
   if (!haveFile_ || name != fileName_) {
@@ -36,7 +37,7 @@ void BeatSoundBank::refresh(const char* fileName, const int32_t* offsets, const 
     changed = true;
   }
   const int32_t capacity = buffer == nullptr ? 0 : std::max(0, capacityBytes / 2);
-  if (buffer != buffer_ || capacity != capacitySamples_) changed = true;
+  if (buffer != buffer_ || capacity != capacitySamples_ || scale != scale_) changed = true;
   std::array<int32_t, 4> newOffsets{};
   std::array<int32_t, 4> newLengths{};
   for (int code = 1; code <= 3; ++code) {
@@ -47,6 +48,7 @@ void BeatSoundBank::refresh(const char* fileName, const int32_t* offsets, const 
   if (!changed) return;
   buffer_ = buffer;
   capacitySamples_ = capacity;
+  scale_ = std::max(1, scale);
   offsets_ = newOffsets;
   lengths_ = newLengths;
   cut(newOffsets.data(), newLengths.data());
@@ -57,14 +59,16 @@ void BeatSoundBank::cut(const int32_t* offsets, const int32_t* lengths) {
   int32_t used = 0;
   const int64_t fileBytes = static_cast<int64_t>(file_.size());
   for (int code = 1; code <= 3; ++code) {
-    const int32_t length = std::clamp(lengths[code], 0, capacitySamples_ - used);
+    const int32_t length = std::clamp(lengths[code] * scale_, 0, capacitySamples_ - used);
     if (length == 0) continue;
-    const int64_t start = offsets[code] < 0 ? fileBytes + offsets[code] : offsets[code];
-    const int32_t fadeOut = std::min(kFadeOutSamples, length / 4 + 1);
+    const int64_t offset = offsets[code];
+    const int64_t start = offset < 0 ? fileBytes + offset * scale_ : kHeaderBytes + (offset - kHeaderBytes) * scale_;
+    const int32_t fadeIn = kFadeInSamples * scale_;
+    const int32_t fadeOut = std::min(kFadeOutSamples * scale_, length / 4 + 1);
     for (int32_t i = 0; i < length; ++i) {
       const int64_t at = start + 2 * static_cast<int64_t>(i);
       float value = (at >= 0 && at + 1 < fileBytes) ? le::i16(file_.data() + at) : 0.0f;
-      if (i < kFadeInSamples) value *= (i + 1.0f) / (kFadeInSamples + 1.0f);
+      if (i < fadeIn) value *= (i + 1.0f) / (fadeIn + 1.0f);
       if (i >= length - fadeOut) {
         const float x = static_cast<float>(length - i) / static_cast<float>(fadeOut + 1);
         value *= 0.5f - 0.5f * std::cos(static_cast<float>(std::numbers::pi) * x);

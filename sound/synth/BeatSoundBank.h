@@ -13,9 +13,10 @@ namespace swarodi {
 class BeatSoundBank {
  public:
   // Reads the file when its name changes and cuts the sounds again when anything changed.
-  // capacityBytes of buffer are used at most.
+  // capacityBytes of buffer are used at most. A file at scale times the standard rate is cut
+  // where the standard offsets and lengths, scaled, find the same sounds.
   void refresh(const char* fileName, const int32_t* offsets, const int32_t* lengths, uint8_t* buffer,
-               int32_t capacityBytes);
+               int32_t capacityBytes, int32_t scale = 1);
   void forget();
 
   int32_t length(int code) const { return code >= 1 && code <= 3 ? cuts_[code].length : 0; }
@@ -36,6 +37,7 @@ class BeatSoundBank {
   std::array<int32_t, 4> lengths_{};
   uint8_t* buffer_ = nullptr;
   int32_t capacitySamples_ = 0;
+  int32_t scale_ = 1;
   std::array<Cut, 4> cuts_{};
 };
 

@@ -10,12 +10,14 @@ void EchoTaps::clear() {
   write_ = 0;
 }
 
-EchoTaps::TapSet EchoTaps::tapSet(int32_t tapCount, const int16_t* delays, const float* strengths) {
+EchoTaps::TapSet EchoTaps::tapSet(int32_t tapCount, const int16_t* delays, const float* strengths,
+                                  int32_t scale) {
+  const int32_t longest = kMaxDelaySamples * std::clamp(scale, 1, kMaxScale);
   const int taps = (delays == nullptr || strengths == nullptr) ? 0 : std::clamp(tapCount, 0, kMaxTaps);
   TapSet set;
   int32_t total = 0;
   for (int k = 0; k < taps; ++k) {
-    total += std::clamp<int32_t>(delays[k], 1, kMaxDelaySamples);
+    total += std::clamp<int32_t>(delays[k], 1, longest);
     const float s = std::isfinite(strengths[k]) ? std::clamp(strengths[k], 0.0f, 2.0f) : 0.0f;
     if (s == 0.0f) continue;
     set.offset[set.used] = total;
@@ -24,14 +26,14 @@ EchoTaps::TapSet EchoTaps::tapSet(int32_t tapCount, const int16_t* delays, const
   return set;
 }
 
-int32_t EchoTaps::span(int32_t tapCount, const int16_t* delays, const float* strengths) {
-  const TapSet set = tapSet(tapCount, delays, strengths);
+int32_t EchoTaps::span(int32_t tapCount, const int16_t* delays, const float* strengths, int32_t scale) {
+  const TapSet set = tapSet(tapCount, delays, strengths, scale);
   return set.used == 0 ? 0 : set.offset[set.used - 1];
 }
 
 void EchoTaps::process(const float* dry, float* mix, int32_t count, int32_t tapCount, const int16_t* delays,
-                       const float* strengths) {
-  const auto [offset, strength, used] = tapSet(tapCount, delays, strengths);
+                       const float* strengths, int32_t scale) {
+  const auto [offset, strength, used] = tapSet(tapCount, delays, strengths, scale);
   constexpr int32_t mask = kHistory - 1;
   for (int32_t done = 0; done < count;) {
     const int32_t length = std::min(kSegment, count - done);

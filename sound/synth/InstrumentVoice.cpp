@@ -106,7 +106,7 @@ void InstrumentVoice::render(float* out, int32_t count) {
     const auto endIncrement = static_cast<int64_t>(std::llround(endHz * cycle));
     const double topHz = std::max(startHz, endHz);
     renderChunk(out, step,
-                {timbre_->tableA.levelFor(topHz), timbre_->tableB.levelFor(topHz), increment,
+                {timbre_->tableA.blendFor(topHz), timbre_->tableB.blendFor(topHz), increment,
                  (endIncrement - increment) / step, startHz});
     out += step;
     count -= step;

@@ -38,8 +38,8 @@ class InstrumentVoice {
 
  protected:
   struct Chunk {
-    const float* tableA;
-    const float* tableB;
+    MipWavetable::Blend tableA;
+    MipWavetable::Blend tableB;
     int64_t increment;  // phase per sample at the first sample, in 2^-32 cycles
     int64_t incrementStep;
     double frequencyHz;

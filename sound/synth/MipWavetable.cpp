@@ -9,6 +9,7 @@ namespace swarodi {
 namespace {
 constexpr double kLowestTopHz = 40.0;
 constexpr double kHarmonicCeiling = 0.96;  // of Nyquist
+constexpr int32_t kStandardRate = 11025;
 
 const std::array<float, MipWavetable::kSize>& sineCycle() {
   static const auto cycle = [] {
@@ -23,6 +24,7 @@ const std::array<float, MipWavetable::kSize>& sineCycle() {
 
 void MipWavetable::build(std::span<const float> harmonics, int32_t sampleRate) {
   const double ceilingHz = kHarmonicCeiling * sampleRate / 2.0;
+  blends_ = sampleRate > kStandardRate;
   std::array<int, kLevels> harmonicsAt{};
   for (int level = 0; level < kLevels; ++level) {
     levelTopHz_[level] = kLowestTopHz * std::pow(2.0, level / 2.0);
@@ -55,10 +57,14 @@ void MipWavetable::build(std::span<const float> harmonics, int32_t sampleRate) {
     for (float& sample : samples_) sample /= peak;
 }
 
-const float* MipWavetable::levelFor(double frequencyHz) const {
+MipWavetable::Blend MipWavetable::blendFor(double frequencyHz) const {
   int level = 0;
   while (level < kLevels - 1 && frequencyHz > levelTopHz_[level]) ++level;
-  return samples_.data() + static_cast<size_t>(level) * (kSize + 1);
+  const float* here = samples_.data() + static_cast<size_t>(level) * (kSize + 1);
+  if (!blends_ || level == 0 || level == kLevels - 1) return {here, here, 0.0f};
+  // 0 where the half-octave begins, 1 at its top, where the next table takes over.
+  const double across = 2.0 * std::log2(frequencyHz / levelTopHz_[level - 1]);
+  return {here, here + (kSize + 1), static_cast<float>(std::clamp(across, 0.0, 1.0))};
 }
 
 }  // namespace swarodi

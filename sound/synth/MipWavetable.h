@@ -17,8 +17,19 @@ class MipWavetable {
   // Amplitudes from the fundamental up; the result peaks at 1 with every harmonic present.
   void build(std::span<const float> harmonics, int32_t sampleRate);
 
-  // The table for fundamentals up to frequencyHz.
-  const float* levelFor(double frequencyHz) const;
+  // The table for fundamentals up to frequencyHz. Above the standard rate the top harmonics of one table fade out while the pitch crosses its
+  // half-octave, so brightness follows the pitch smoothly instead of stepping at each boundary.
+  // Both tables are free of aliasing at that pitch. The standard rate keeps weight 0.
+  struct Blend {
+    const float* level;
+    const float* next;  // the table of the half-octave above
+    float weight;       // of next
+  };
+  Blend blendFor(double frequencyHz) const;
+  static float read(const Blend& blend, uint32_t phase) {
+    const float here = read(blend.level, phase);
+    return blend.weight == 0.0f ? here : here + blend.weight * (read(blend.next, phase) - here);
+  }
 
   // Phase as a 32-bit fraction of a cycle, so that it wraps exactly; linear interpolation.
   static constexpr int kFractionBits = 32 - 11;
@@ -31,6 +42,7 @@ class MipWavetable {
  private:
   std::vector<float> samples_;  // kLevels x (kSize + 1)
   std::array<double, kLevels> levelTopHz_{};
+  bool blends_ = false;
 };
 
 }  // namespace swarodi

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "common/ProgramFolders.h"
@@ -18,6 +19,7 @@
 #include "sound/synth/Instrument.h"
 #include "sound/synth/OutputLimiter.h"
 #include "sound/synth/PhraseScript.h"
+#include "sound/synth/SoundFileAtRate.h"
 #include "sound/synth/ToneTable.h"
 #include "sound/synth/WavReader.h"
 
@@ -29,6 +31,28 @@ constexpr double kTailRingSeconds = 1.5;
 constexpr double kTailRingFadeSeconds = 0.3;
 constexpr double kDroneFadeSeconds = 1.0;
 constexpr double kTailSilenceSeconds = 0.01;
+// What each buffer holds at the standard rate; other rates scale them.
+constexpr int64_t kStandardBlockSamples = 100000;
+constexpr int32_t kStandardBeatBytes = 10000;
+
+int32_t samplesAtRate(int64_t standardSamples, int32_t sampleRate) {
+  return static_cast<int32_t>(standardSamples * sampleRate / kStandardSampleRate);
+}
+
+// A drone recorded at another rate is read at this one, so its pitch stays.
+std::vector<int16_t> resampled(const std::vector<int16_t>& samples, int32_t fromRate, int32_t toRate) {
+  if (fromRate == toRate || fromRate <= 0 || samples.size() < 2) return samples;
+  const double step = static_cast<double>(fromRate) / toRate;
+  const auto count = static_cast<size_t>((samples.size() - 1) / step) + 1;
+  std::vector<int16_t> out(count);
+  for (size_t i = 0; i < count; ++i) {
+    const double at = i * step;
+    const auto k = std::min(static_cast<size_t>(at), samples.size() - 2);
+    const double f = at - static_cast<double>(k);
+    out[i] = static_cast<int16_t>(std::lrint(samples[k] + f * (samples[k + 1] - samples[k])));
+  }
+  return out;
+}
 }  // namespace
 
 struct ToneSynth::Engine {
@@ -38,12 +62,14 @@ struct ToneSynth::Engine {
   EchoTaps echo;
   BeatSoundBank beatSounds;
   BeatTrack beats;
-  OutputLimiter limiter{kSampleRate};
+  int32_t rate = kStandardSampleRate;
+  OutputLimiter limiter{kStandardSampleRate};
   BlockContent block;
   PhraseScript script;
   // The instrument last built, so that loading the same table again (every Play) costs nothing.
   std::vector<uint8_t> builtTable;
   int builtVoice = -1;
+  int32_t builtRate = 0;
   std::vector<float> music = std::vector<float>(kRenderCapacityBytes / 2);
   std::vector<float> mix = std::vector<float>(kRenderCapacityBytes / 2);
   int64_t clockUnits = 0;
@@ -64,6 +90,14 @@ struct ToneSynth::Engine {
 ToneSynth::ToneSynth() : engine_(std::make_unique<Engine>()) {}
 ToneSynth::~ToneSynth() = default;
 
+void ToneSynth::setSampleRate(int32_t sampleRate) {
+  Engine& e = *engine_;
+  if (sampleRate <= 0 || sampleRate > kMaxSampleRate || sampleRate == e.rate) return;
+  e.rate = sampleRate;
+  e.limiter = OutputLimiter{sampleRate};
+  e.ready = false;
+}
+
 int32_t ToneSynth::loadtonetab16(const char* toneTableFile, const char* sruthiFile, int16_t* sruthiBuffer,
                                  int32_t instrumentCode, int32_t) {
   Engine& e = *engine_;
@@ -77,18 +111,22 @@ int32_t ToneSynth::loadtonetab16(const char* toneTableFile, const char* sruthiFi
   if (const int32_t code = parseToneTable(*bytes, table); code != 0) return code;
   // Instrument code 1 is the second voice of a table shared with code 0.
   const int voice = std::min(instrumentCode == 1 ? 1 : 0, table.voiceCount - 1);
-  if (voice != e.builtVoice || *bytes != e.builtTable) {
-    e.instrument.build(table, voice, kSampleRate);
+  if (voice != e.builtVoice || e.rate != e.builtRate || *bytes != e.builtTable) {
+    e.instrument.build(table, voice, e.rate);
     e.builtTable = *bytes;
     e.builtVoice = voice;
+    e.builtRate = e.rate;
   }
 
   std::optional<WavSamples> drone;
-  if (sruthiFile != nullptr && *sruthiFile != '\0')
-    if (const auto droneBytes = readFileBytes(sruthiFilePath(sruthiFile), kMaxSruthiFileBytes))
-      drone = parseWav(*droneBytes);
+  if (sruthiFile != nullptr && *sruthiFile != '\0') {
+    auto droneBytes = readFileBytes(sruthiFilePath(soundFileAtRate(sruthiFile, e.rate)), kMaxSruthiFileBytes);
+    if (!droneBytes) droneBytes = readFileBytes(sruthiFilePath(sruthiFile), kMaxSruthiFileBytes);
+    if (droneBytes) drone = parseWav(*droneBytes);
+    if (drone) drone->samples = resampled(drone->samples, drone->sampleRate, e.rate);
+  }
   e.drone.load(drone ? std::span<const int16_t>(drone->samples) : std::span<const int16_t>(), sruthiBuffer,
-               kSruthiBufferBytes / 2);
+               samplesAtRate(kStandardSruthiSamples, e.rate));
   e.ready = true;
   return 0;
 }
@@ -109,7 +147,8 @@ int32_t ToneSynth::synblock16(std::span<const int32_t> blockWords, int16_t* outp
 
   const int64_t firstSample = sampleAtUnits(e.clockUnits, sampleRate);
   const int64_t wanted = sampleAtUnits(e.clockUnits + e.block.durationUnits, sampleRate) - firstSample;
-  const int32_t capacity = std::min(outputCapacity / 2, kRenderCapacityBytes / 2);
+  const int32_t capacity =
+      std::min({outputCapacity / 2, kRenderCapacityBytes / 2, samplesAtRate(kStandardBlockSamples, sampleRate)});
   const auto count = static_cast<int32_t>(std::min<int64_t>(wanted, capacity));
   float* music = e.music.data();
   std::fill(music, music + count, 0.0f);
@@ -132,10 +171,11 @@ int32_t ToneSynth::synblock16(std::span<const int32_t> blockWords, int16_t* outp
 
   float* mix = e.mix.data();
   std::copy(music, music + count, mix);
-  e.echo.process(music, mix, count, echoCount, echoDelays, echoStrengths);
+  e.echo.process(music, mix, count, echoCount, echoDelays, echoStrengths, e.rate / kStandardSampleRate);
   e.drone.mixInto(mix, count, sruthiBuffer, sruthiLevel);
-  e.beatSounds.refresh(beatSoundFile, beatSoundOffsets, beatSoundLengths, beatBuffer,
-                       beatBuffer == nullptr ? 0 : kBeatBufferBytes);
+  const std::string beatFile = soundFileAtRate(beatSoundFile == nullptr ? "" : beatSoundFile, e.rate);
+  e.beatSounds.refresh(beatFile.c_str(), beatSoundOffsets, beatSoundLengths, beatBuffer,
+                       beatBuffer == nullptr ? 0 : samplesAtRate(kStandardBeatBytes, e.rate), e.rate / kStandardSampleRate);
   e.beats.mixInto(mix, count, restartFlag != 0, beatCount, samplesPerAksharam, beatPattern, beatVolumes, e.beatSounds);
   e.limiter.process(mix, outputBuffer, count);
   return count;
@@ -150,7 +190,8 @@ int32_t ToneSynth::syntail16(int16_t* outputBuffer, int32_t outputCapacity, int1
     return render_error::kBadArgument;
   if (e.ended) return 0;
   e.ended = true;
-  const int32_t capacity = std::min(outputCapacity / 2, kRenderCapacityBytes / 2);
+  const int32_t capacity =
+      std::min({outputCapacity / 2, kRenderCapacityBytes / 2, samplesAtRate(kStandardBlockSamples, sampleRate)});
   const auto seconds = [&](double s) { return static_cast<int32_t>(s * sampleRate); };
   float* music = e.music.data();
   const int32_t ringLimit = std::min(seconds(kTailRingSeconds), capacity);
@@ -169,7 +210,7 @@ int32_t ToneSynth::syntail16(int16_t* outputBuffer, int32_t outputCapacity, int1
     for (int32_t i = 0; i < fade; ++i) music[ringing - fade + i] *= 0.5f * (1.0f + std::cos(3.14159265f * (i + 1) / fade));
     e.instrument.reset();
   }
-  const int32_t echoSpan = e.echo.span(echoCount, echoDelays, echoStrengths);
+  const int32_t echoSpan = e.echo.span(echoCount, echoDelays, echoStrengths, e.rate / kStandardSampleRate);
   const int32_t droneFade = sruthiLevel > 0 && e.drone.loopLength() > 0 ? seconds(kDroneFadeSeconds) : 0;
   const int32_t sounding = std::max(ringing + echoSpan, droneFade);
   if (sounding == 0) return 0;
@@ -177,7 +218,7 @@ int32_t ToneSynth::syntail16(int16_t* outputBuffer, int32_t outputCapacity, int1
 
   float* mix = e.mix.data();
   std::copy(music, music + count, mix);
-  e.echo.process(music, mix, count, echoCount, echoDelays, echoStrengths);
+  e.echo.process(music, mix, count, echoCount, echoDelays, echoStrengths, e.rate / kStandardSampleRate);
   e.drone.mixFadingOut(mix, count, sruthiBuffer, sruthiLevel, droneFade);
   e.limiter.process(mix, outputBuffer, count);
   return count;

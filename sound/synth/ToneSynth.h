@@ -8,9 +8,11 @@
 
 namespace swarodi {
 
-constexpr int32_t kRenderCapacityBytes = 200000;  // 100000 samples, about 9.07 s
-constexpr int32_t kSruthiBufferBytes = 90000;
-constexpr int32_t kBeatBufferBytes = 10000;
+// Sized for the high-definition rate; the standard rate uses a quarter of each, as it always did.
+constexpr int32_t kRenderCapacityBytes = 800000;  // 400000 samples, about 9.07 s at 44100
+constexpr int32_t kSruthiBufferBytes = 360000;
+constexpr int32_t kBeatBufferBytes = 40000;
+constexpr int32_t kStandardSruthiSamples = 45000;  // the longest drone loop at 11025
 
 // loadtonetab16's results besides 0; 2..4 are the tone table's own (ToneTable.h).
 namespace load_error {
@@ -30,6 +32,10 @@ class ToneSynth {
   ~ToneSynth();
   ToneSynth(const ToneSynth&) = delete;
   ToneSynth& operator=(const ToneSynth&) = delete;
+
+  // The rate the next loadtonetab16 prepares the instrument, drone and beats for: 11025 (the
+  // default) or 44100. Drone and beat files are taken at that rate where they exist.
+  void setSampleRate(int32_t sampleRate);
 
   // File names are resolved against the program data folder unless absolute. 0 = ready; any
   // other value is an error code the caller reports. A sruthi file that is missing or not a

@@ -53,7 +53,7 @@ std::optional<WavSamples> parseWav(std::span<const uint8_t> bytes) {
   return std::nullopt;
 }
 
-std::vector<uint8_t> wavHeader(uint32_t dataBytes) {
+std::vector<uint8_t> wavHeader(uint32_t dataBytes, uint32_t sampleRate) {
   std::vector<uint8_t> header;
   header.reserve(44);
   const auto text = [&](const char* four) { header.insert(header.end(), four, four + 4); };
@@ -64,8 +64,8 @@ std::vector<uint8_t> wavHeader(uint32_t dataBytes) {
   le::put32(header, 16);
   le::put16(header, 1);
   le::put16(header, 1);
-  le::put32(header, 11025);
-  le::put32(header, 22050);
+  le::put32(header, sampleRate);
+  le::put32(header, 2 * sampleRate);
   le::put16(header, 2);
   le::put16(header, 16);
   text("data");

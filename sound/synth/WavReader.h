@@ -17,7 +17,7 @@ struct WavSamples {
 // Nothing when the bytes are not such a file.
 std::optional<WavSamples> parseWav(std::span<const uint8_t> bytes);
 
-// The 44-byte header of a 16-bit mono file at 11025 samples per second with dataBytes of samples.
-std::vector<uint8_t> wavHeader(uint32_t dataBytes);
+// The 44-byte header of a 16-bit mono file with dataBytes of samples.
+std::vector<uint8_t> wavHeader(uint32_t dataBytes, uint32_t sampleRate = 11025);
 
 }  // namespace swarodi

@@ -80,7 +80,7 @@ TEST_F(TempSruthiFileTest, SixtyCentsUpGivesAShorterDroneThatStillLoopsSmoothly)
   EXPECT_NEAR(ratio, 1.03526, 1e-5);
   ASSERT_TRUE(buildTempSruthiFile(settings, ratio, "sr1e2.wav", prompts));
   const auto out = written();
-  const size_t sourceSamples = kSruthiBufferBytes / 2 + DroneLoop::kCrossfadeSamples;
+  const size_t sourceSamples = kStandardSruthiSamples + DroneLoop::kCrossfadeSamples;
   EXPECT_NEAR(static_cast<double>(out.size()) / sourceSamples, 1.0 / 1.03526, 0.0005);
 
   SynthRig rig;

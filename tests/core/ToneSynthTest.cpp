@@ -228,10 +228,10 @@ TEST(Drone, EveryDroneIsSteadyAndLoopsWithoutAJoin) {
     ASSERT_TRUE(bytes);
     const auto wav = parseWav(*bytes);
     ASSERT_TRUE(wav);
-    std::vector<int16_t> loop(kSruthiBufferBytes / 2);
+    std::vector<int16_t> loop(kStandardSruthiSamples);
     DroneLoop drone;
     drone.load(wav->samples, loop.data(), static_cast<int32_t>(loop.size()));
-    ASSERT_EQ(drone.loopLength(), kSruthiBufferBytes / 2);
+    ASSERT_EQ(drone.loopLength(), kStandardSruthiSamples);
     // Level over the cycle in 20 ms frames, the cycle read as a loop.
     std::vector<int16_t> twice(loop);
     twice.insert(twice.end(), loop.begin(), loop.end());
@@ -273,7 +273,7 @@ TEST(Drone, EachRoundVariesALittleAndRendersAlike) {
     return samples;
   };
   const auto samples = droneOnly();
-  const size_t round = kSruthiBufferBytes / 2;  // the generated drones loop whole
+  const size_t round = kStandardSruthiSamples;  // the generated drones loop whole
   ASSERT_GE(samples.size(), 3 * round);
   const std::span<const int16_t> first(samples.data() + round, round), second(samples.data() + 2 * round, round);
   double cross = 0.0, a2 = 0.0, b2 = 0.0;

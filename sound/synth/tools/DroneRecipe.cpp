@@ -13,8 +13,6 @@ namespace swarodi::sounds {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kMaxHarmonics = 64;
-constexpr double kTopHz = 4800.0;
 constexpr int32_t kControlStep = 32;
 constexpr int kRingCycles = 5;
 
@@ -24,20 +22,33 @@ struct DroneString {
   double decaySec;
 };
 
-void addString(std::vector<double>& cycle, double hz, const DroneString& string, int32_t pluckAt, NoiseSource& noise) {
+struct Band {
+  int32_t sampleRate;
+  int maxHarmonics;
+  double topHz;
+};
+
+// The standard rate keeps its 64 harmonics below 4.8 kHz; a higher rate lets the buzz reach 10 kHz.
+Band bandAt(int32_t sampleRate) {
+  return sampleRate == kSampleRate ? Band{sampleRate, 64, 4800.0} : Band{sampleRate, 160, 10000.0};
+}
+
+void addString(std::vector<double>& cycle, double hz, const DroneString& string, int32_t pluckAt, NoiseSource& noise,
+               const Band& band) {
+  const double rate = band.sampleRate;
   const int32_t cycleLength = static_cast<int32_t>(cycle.size());
   const int32_t length = cycleLength * kRingCycles;
-  const int harmonics = std::min(kMaxHarmonics, static_cast<int>(kTopHz / hz));
+  const int harmonics = std::min(band.maxHarmonics, static_cast<int>(band.topHz / hz));
   std::vector<std::complex<double>> oscillator(harmonics);
   std::vector<std::complex<double>> rotation(harmonics);
   for (int h = 1; h <= harmonics; ++h) {
     oscillator[h - 1] = std::polar(1.0, kPi * (noise.next() + 1.0));
-    rotation[h - 1] = std::polar(1.0, 2.0 * kPi * h * hz / kSampleRate);
+    rotation[h - 1] = std::polar(1.0, 2.0 * kPi * h * hz / rate);
   }
   std::vector<double> amplitude(harmonics, 0.0);
   std::vector<double> target(harmonics, 0.0);
   for (int32_t block = 0; block < length; block += kControlStep) {
-    const double t = (block + kControlStep) / static_cast<double>(kSampleRate);
+    const double t = (block + kControlStep) / rate;
     const double envelope = (1.0 - std::exp(-t / 0.04)) * std::exp(-t / string.decaySec);
     const double tail = std::min(1.0, (length - block - kControlStep) / (0.3 * cycleLength));
     const double formantHz = 800.0 + 2000.0 * (1.0 - std::exp(-t / 1.5));
@@ -65,11 +76,13 @@ void addString(std::vector<double>& cycle, double hz, const DroneString& string,
 }
 }  // namespace
 
-std::vector<int16_t> droneSamples(double saHz, int32_t overlapSamples) {
+std::vector<int16_t> droneSamples(double saHz, int32_t overlapSamples, int32_t sampleRate) {
+  const int32_t cycleSamples = kDroneCycleSamples * (sampleRate / kSampleRate);
   const DroneString strings[] = {{0.75, 0.95, 4.5}, {1.0, 1.0, 4.5}, {1.0, 1.0, 4.5}, {0.5, 1.05, 5.0}};
-  std::vector<double> cycle(kDroneCycleSamples, 0.0);
+  std::vector<double> cycle(cycleSamples, 0.0);
   NoiseSource noise(static_cast<uint32_t>(saHz * 1000.0));
-  for (int s = 0; s < 4; ++s) addString(cycle, saHz * strings[s].ratio, strings[s], s * kDroneCycleSamples / 4, noise);
+  for (int s = 0; s < 4; ++s) addString(cycle, saHz * strings[s].ratio, strings[s], s * cycleSamples / 4, noise,
+                                   bandAt(sampleRate));
   double mean = 0.0;
   for (const double v : cycle) mean += v;
   mean /= static_cast<double>(cycle.size());
@@ -79,7 +92,7 @@ std::vector<int16_t> droneSamples(double saHz, int32_t overlapSamples) {
     peak = std::max(peak, std::fabs(v));
   }
   const double scale = peak > 0.0 ? 0.7 * 32767.0 / peak : 0.0;
-  std::vector<int16_t> out(static_cast<size_t>(kDroneCycleSamples + overlapSamples));
+  std::vector<int16_t> out(static_cast<size_t>(cycleSamples + overlapSamples));
   for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<int16_t>(std::lrint(cycle[i % cycle.size()] * scale));
   return out;
 }

@@ -1,4 +1,5 @@
-// make-sounds OUTPUT_FOLDER: writes the tone tables, the thirteen drones and the beat sound file.
+// make-sounds OUTPUT_FOLDER: writes the tone tables, the thirteen drones and the beat sound file,
+// the drones and beats also at the high-definition rate.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -6,6 +7,7 @@
 
 #include "sound/PlaySettings.h"
 #include "sound/synth/DroneLoop.h"
+#include "sound/synth/SoundFileAtRate.h"
 #include "sound/synth/WavReader.h"
 #include "sound/synth/tools/SoundRecipes.h"
 
@@ -25,8 +27,8 @@ bool writeBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
   return !error;
 }
 
-std::vector<uint8_t> wavFile(const std::vector<int16_t>& samples) {
-  std::vector<uint8_t> bytes = wavHeader(static_cast<uint32_t>(samples.size() * 2));
+std::vector<uint8_t> wavFile(const std::vector<int16_t>& samples, int32_t sampleRate = sounds::kSampleRate) {
+  std::vector<uint8_t> bytes = wavHeader(static_cast<uint32_t>(samples.size() * 2), sampleRate);
   for (const int16_t s : samples) {
     bytes.push_back(static_cast<uint8_t>(s & 0xFF));
     bytes.push_back(static_cast<uint8_t>((s >> 8) & 0xFF));
@@ -51,6 +53,11 @@ int main(int argc, char** argv) {
   for (int sruthi = kMinSruthiIndex; ok && sruthi <= kMaxSruthiIndex; ++sruthi)
     ok = writeBytes(folder / sruthiEntry(sruthi).file,
                     wavFile(sounds::droneSamples(sounds::middleSaHz(sruthi), DroneLoop::kCrossfadeSamples)));
+  constexpr int32_t hd = sounds::kHdSampleRate;
+  ok = ok && writeBytes(folder / soundFileAtRate("talsnd10.wav", hd), wavFile(sounds::beatSoundData(hd), hd));
+  for (int sruthi = kMinSruthiIndex; ok && sruthi <= kMaxSruthiIndex; ++sruthi)
+    ok = writeBytes(folder / soundFileAtRate(sruthiEntry(sruthi).file, hd),
+                    wavFile(sounds::droneSamples(sounds::middleSaHz(sruthi), DroneLoop::kCrossfadeSamples, hd), hd));
   if (!ok) {
     std::cerr << "make-sounds: cannot write into " << folder << "\n";
     return 1;

@@ -9,7 +9,8 @@
 namespace swarodi::sounds {
 
 constexpr int32_t kSampleRate = 11025;
-constexpr int32_t kDroneCycleSamples = 45000;  // the whole sruthi buffer: Pa, Sa, Sa, low Sa
+constexpr int32_t kHdSampleRate = 44100;
+constexpr int32_t kDroneCycleSamples = 45000;  // at the standard rate: Pa, Sa, Sa, low Sa
 
 // The tone tables by file: "vnm16f.tbn" (two veenas), "flm16.tbn", "flhhm5.tbn", "tlpa2.tbn".
 ToneTableData veenaTable();
@@ -19,15 +20,16 @@ ToneTableData harpTable();
 
 // One drone cycle on the sruthi whose Sa is saHz (the middle string), followed by the first
 // samples again so that the loop can be cross-faded onto itself.
-std::vector<int16_t> droneSamples(double saHz, int32_t overlapSamples);
+std::vector<int16_t> droneSamples(double saHz, int32_t overlapSamples, int32_t sampleRate = kSampleRate);
 
 // The frequency of the middle string's Sa for a sruthi.
 double middleSaHz(int sruthiIndex);
 
 // One pitched beat stroke on saHz, lengthSamples long.
-std::vector<int16_t> beatStroke(double saHz, int32_t lengthSamples);
+std::vector<int16_t> beatStroke(double saHz, int32_t lengthSamples, int32_t sampleRate = kSampleRate);
 
 // The samples of "talsnd10.wav": one stroke per sruthi, where the play settings' offsets find it.
-std::vector<int16_t> beatSoundData();
+// At another rate every slot and gap is as much longer, so the same offsets, scaled, find it.
+std::vector<int16_t> beatSoundData(int32_t sampleRate = kSampleRate);
 
 }  // namespace swarodi::sounds

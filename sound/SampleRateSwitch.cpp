@@ -1,0 +1,23 @@
+#include "sound/SampleRateSwitch.h"
+
+#include <cmath>
+
+#include "sound/synth/SoundFileAtRate.h"
+
+namespace swarodi {
+
+bool isSupportedSampleRate(int32_t sampleRate) {
+  return sampleRate == kStandardSampleRate || sampleRate == kHighDefinitionSampleRate;
+}
+
+void switchSampleRate(PlaySettings& settings, int32_t sampleRate) {
+  if (!isSupportedSampleRate(sampleRate) || !isSupportedSampleRate(settings.sampleRate) ||
+      sampleRate == settings.sampleRate)
+    return;
+  const double ratio = static_cast<double>(sampleRate) / settings.sampleRate;
+  for (int16_t& delay : settings.echoDelays) delay = static_cast<int16_t>(std::lround(delay * ratio));
+  settings.samplesPerAksharam = static_cast<float>(settings.samplesPerAksharam * ratio);
+  settings.sampleRate = sampleRate;
+}
+
+}  // namespace swarodi

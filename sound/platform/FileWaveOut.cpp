@@ -58,6 +58,7 @@ int FileWaveOut::queryFormat(int deviceId, int) {
 int FileWaveOut::open() {
   std::lock_guard lock(fileMutex_);
   if (file_ != nullptr) return device_result::kAllocated;
+  stream_.setMixRate(sampleRate());
   file_ = std::fopen(path_.c_str(), created_ ? "r+b" : "w+b");
   if (file_ == nullptr) return device_result::kError;
   if (!created_) {

@@ -51,11 +51,15 @@ bool FluidMidiOut::load() {
     return false;
   }
   settings_ = new_fluid_settings();
-  fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
   fluid_settings_setint(settings_, "synth.reverb.active", 0);
   fluid_settings_setint(settings_, "synth.chorus.active", 0);
   fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
   fluid_settings_setint(settings_, "synth.cpu-cores", 1);
+  return makeSynth();
+}
+
+bool FluidMidiOut::makeSynth() {
+  fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate_);
   synth_ = new_fluid_synth(settings_);
   if (synth_ == nullptr || fluid_synth_sfload(synth_, soundFontPath_.c_str(), 1) == FLUID_FAILED) {
     failure_ = "The sound font " + soundFontPath_ + " could not be loaded";
@@ -67,6 +71,17 @@ bool FluidMidiOut::load() {
   }
   applyGain();
   return true;
+}
+
+void FluidMidiOut::setSampleRate(int32_t sampleRate) {
+  std::lock_guard lock(mutex_);
+  if (sampleRate == sampleRate_) return;
+  sampleRate_ = sampleRate;
+  // The synthesizer's rate is fixed when it is made; a new one takes about 0.1 s, once per change.
+  if (synth_ == nullptr) return;
+  delete_fluid_synth(synth_);
+  synth_ = nullptr;
+  makeSynth();
 }
 
 void FluidMidiOut::applyGain() {

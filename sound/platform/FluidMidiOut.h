@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sound/MidiOut.h"
+#include "sound/PlaySettings.h"
 #include "sound/platform/SampleStream.h"
 
 struct _fluid_hashtable_t;
@@ -33,9 +34,11 @@ class FluidMidiOut : public MidiOut, public StreamMix {
   std::vector<uint32_t> takePendingMessages() override;
   void applyMessages(const std::vector<uint32_t>& messages) override;
   void mixInto(int16_t* samples, size_t count) override;
+  void setSampleRate(int32_t sampleRate) override;
 
  private:
   bool load();
+  bool makeSynth();
   void applyGain();
 
   SampleStream& stream_;
@@ -47,6 +50,7 @@ class FluidMidiOut : public MidiOut, public StreamMix {
   bool open_ = false;
   std::vector<uint32_t> pending_;
   uint32_t volumeWord_ = 0xFFFFFFFF;
+  int32_t sampleRate_ = kSampleRate;
   std::vector<float> left_, right_;
 };
 

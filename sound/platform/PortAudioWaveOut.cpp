@@ -95,6 +95,7 @@ int PortAudioWaveOut::open() {
   PaStreamParameters parameters{device, 1, paInt16, std::max(info->defaultHighOutputLatency, kMinimumLatencySeconds),
                                 nullptr};
   PaStream* stream = nullptr;
+  stream_.setMixRate(sampleRate());
   const PaError opened =
       Pa_OpenStream(&stream, nullptr, &parameters, sampleRate(), kFramesPerCallback, paClipOff, paCallback, this);
   if (opened != paNoError) {

@@ -10,6 +10,11 @@ void SampleStream::setMix(StreamMix* mix) {
   mix_ = mix;
 }
 
+void SampleStream::setMixRate(int32_t sampleRate) {
+  std::lock_guard lock(mutex_);
+  if (mix_ != nullptr) mix_->setSampleRate(sampleRate);
+}
+
 void SampleStream::setDoneListener(std::function<void()> listener) {
   std::lock_guard lock(mutex_);
   doneListener_ = std::move(listener);

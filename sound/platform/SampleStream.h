@@ -23,6 +23,8 @@ class StreamMix {
   // Device thread: at the buffer's first sample, then for each run of its samples.
   virtual void applyMessages(const std::vector<uint32_t>& messages) = 0;
   virtual void mixInto(int16_t* samples, size_t count) = 0;
+  // Player's thread, as the device opens at a rate, before any sample is pulled.
+  virtual void setSampleRate(int32_t) {}
 };
 
 class SampleStream {
@@ -30,6 +32,8 @@ class SampleStream {
   explicit SampleStream(size_t leadSamples) : lead_(leadSamples) {}
 
   void setMix(StreamMix* mix);
+  // The mix renders at the rate the device opens at.
+  void setMixRate(int32_t sampleRate);
   void setGain(uint32_t volumeWord);
   // Told on the device thread after a done bit is set.
   void setDoneListener(std::function<void()> listener);

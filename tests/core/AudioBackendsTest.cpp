@@ -96,7 +96,9 @@ class RecordingMix : public StreamMix {
     for (size_t i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(samples[i] + 1000);
     position_ += count;
   }
+  void setSampleRate(int32_t sampleRate) override { rates.push_back(sampleRate); }
   std::vector<uint32_t> pending;
+  std::vector<int32_t> rates;
   std::vector<std::pair<size_t, std::vector<uint32_t>>> applied;
 
  private:
@@ -174,6 +176,21 @@ TEST(FileWaveOut, WritesWhatWasQueuedOverEveryOpenWithAConsistentHeader) {
   auto expected = first;
   expected.insert(expected.end(), second.begin(), second.end());
   EXPECT_EQ(wavSamples(bytes), expected);
+}
+
+// Manual beats are rendered at the rate the device opens at, so they keep their pitch and length.
+TEST(FileWaveOut, TellsTheMixTheRateItOpensAt) {
+  TempFolder folder;
+  FileWaveOut device((folder.path / "heard.wav").string(), true);
+  RecordingMix mix;
+  device.stream().setMix(&mix);
+  for (const int32_t rate : {44100, 11025}) {
+    device.setSampleRate(rate);
+    ASSERT_EQ(device.open(), 0);
+    device.close();
+  }
+  EXPECT_EQ(mix.rates, (std::vector<int32_t>{44100, 11025}));
+  device.stream().setMix(nullptr);
 }
 
 TEST(FileWaveOut, AnUnwritablePathIsADeviceError) {

@@ -55,15 +55,9 @@ trap cleanup EXIT
 python3 -c "print(' '.join(['sa ri ga ma pa da ni Sa |'] * $(( (seconds + 10) / 2 ))))" > "$WORK/piece.txt"
 
 export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/config XDG_CACHE_HOME=$WORK/home/cache
-export XDG_RUNTIME_DIR=$WORK/run PULSE_STATE_PATH=$WORK/state
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-pulseaudio --daemonize=yes --system=false --exit-idle-time=-1 -n \
-  --load="module-native-protocol-unix auth-anonymous=1" \
-  --load="module-pipe-sink sink_name=capture file=$WORK/capture.fifo format=s16le rate=11025 channels=1 use_system_clock_for_timing=yes" \
-  --log-target=file:"$WORK/pulse.log"
-for _ in $(seq 50); do pactl info > /dev/null 2>&1 && break; sleep 0.1; done
-pulse_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid")
-printf 'pcm.!default { type pulse }\nctl.!default { type pulse }\n' > "$WORK/pulse.conf"
+mkdir -p "$HOME"
+source "$(cd "$(dirname "$0")/.." && pwd)/tests/audio/private-pulse.sh"
+start_private_pulse "$WORK"
 cat "$WORK/capture.fifo" > "$WORK/capture.raw" &
 reader=$!
 

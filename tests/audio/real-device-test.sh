@@ -29,15 +29,8 @@ if ! command -v pulseaudio > /dev/null; then
   echo "no pulseaudio: paced check skipped"
   exit 0
 fi
-export XDG_RUNTIME_DIR=$work/run PULSE_STATE_PATH=$work/state
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-pulseaudio --daemonize=yes --system=false --exit-idle-time=-1 -n \
-  --load="module-native-protocol-unix auth-anonymous=1" \
-  --load="module-pipe-sink sink_name=capture file=$work/capture.fifo format=s16le rate=11025 channels=1 use_system_clock_for_timing=yes" \
-  --log-target=file:"$work/pulse.log"
-for _ in $(seq 50); do pactl info > /dev/null 2>&1 && break; sleep 0.1; done
-pulse_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid")
-printf 'pcm.!default { type pulse }\nctl.!default { type pulse }\n' > "$work/pulse.conf"
+source "$here/private-pulse.sh"
+start_private_pulse "$work"
 cat "$work/capture.fifo" > "$work/pulse.raw" &
 reader=$!
 sleep 0.2

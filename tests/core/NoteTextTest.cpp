@@ -95,15 +95,16 @@ TEST(NoteText, ABlockSplitByLengthKeepsItsNotesText) {
 
 // Tempo 32 (u = 512, glide 80): «sa ri ; ga - ; pa» is one phrase sa [0, 592) ri [592, 2128)
 // ga [2128, 2560), a rest [2560, 3584) and pa from 3584.
+// The text of the note that sounds `units` into `block` of the fixture's last play; "" for none.
+std::string soundingText(const test::CompileFixture& fixture, int block, int64_t units) {
+  const NoteTextSpan note = soundingNote(fixture.program.table, block, units);
+  return note.start == 0 ? std::string() : fixture.program.play.playText.substr(note.start - 1, note.length);
+}
+
 TEST(SoundingNote, FollowsStepsGlidesRestsAndHeldNotes) {
   test::CompileFixture fixture;
   ASSERT_EQ(fixture.play("sa ri ; ga - ; pa"), 0);
-  const BlockTable& table = fixture.program.table;
-  const std::string& played = fixture.program.play.playText;
-  const auto noteAt = [&](int block, int64_t units) {
-    const NoteTextSpan note = soundingNote(table, block, units);
-    return note.start == 0 ? std::string() : played.substr(note.start - 1, note.length);
-  };
+  const auto noteAt = [&](int block, int64_t units) { return soundingText(fixture, block, units); };
   const struct {
     int64_t units;
     std::string note;
@@ -117,12 +118,7 @@ TEST(SoundingNote, FollowsStepsGlidesRestsAndHeldNotes) {
 TEST(SoundingNote, MarkedBlocksAndGlidingStarts) {
   test::CompileFixture fixture;
   ASSERT_EQ(fixture.play("; sa | +/ri ga"), 0);
-  const BlockTable& table = fixture.program.table;
-  const std::string& played = fixture.program.play.playText;
-  const auto noteAt = [&](int block, int64_t units) {
-    const NoteTextSpan note = soundingNote(table, block, units);
-    return note.start == 0 ? std::string() : played.substr(note.start - 1, note.length);
-  };
+  const auto noteAt = [&](int block, int64_t units) { return soundingText(fixture, block, units); };
   EXPECT_EQ(noteAt(0, 0), "");  // the rest before the first note marks nothing
   EXPECT_EQ(noteAt(0, 1024), "sa");
   EXPECT_EQ(noteAt(1, 0), "");    // the empty block between the bar and the mark

@@ -1,27 +1,47 @@
 #pragma once
-// A block rendered as several synthesizer calls, each a stretch of its written time, so that a
-// change of speed can begin at an aksharam boundary inside a block and each call stays short
-// enough to be changed soon. Cuts between entries leave the sound as one call would make it; a
-// cut inside a phrase goes on at the pitch reached, in a phrase of its own the voice joins
-// smoothly.
+// A block rendered as several synthesizer calls, each a stretch of its written time ending at an
+// aksharam boundary, so that a change of speed is heard soon and can begin inside a phrase. A
+// phrase begins in the call its first note falls in and sounds on through the calls after, so
+// the pieces sound as the whole block would; only at a change is a phrase cut, its rest going on
+// from the pitch reached in a phrase of its own, which the voice joins smoothly.
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "sound/synth/BlockReader.h"
 
 namespace swarodi {
 
-// Where the piece beginning at `from` (written units into the block) ends: at the first entry
-// end at or after `boundary`, but never past `limit` nor the block's end.
-int64_t pieceEnd(const BlockContent& block, int64_t from, int64_t boundary, int64_t limit);
+// Heard units at a written instant of the block: the scale counted from `origin`, so the
+// lengths of all the pieces played at one speed add up without rounding drift.
+struct HeardClock {
+  int64_t origin = 0;
+  double scale = 1.0;
+  int64_t at(int64_t written) const;
+};
 
-// The words of the stretch [from, to) of the block for one synthesizer call (entries, then 149),
-// every duration times `scale`. Rounded so that the pieces of a block add up to the rounded
-// whole. False when a cut phrase would need more notes than an entry holds.
-bool pieceWords(const BlockContent& block, int64_t from, int64_t to, double scale, std::vector<int32_t>& words);
+// A stretch [from, to) of a block's written time. A phrase that would sound past cutAt is cut
+// there (its voice ends, so the rest can go on at another speed); resumesCut says that a phrase
+// cut at `from` goes on in this stretch.
+struct PieceSpan {
+  int64_t from = 0;
+  int64_t to = 0;
+  int64_t cutAt = std::numeric_limits<int64_t>::max();
+  bool resumesCut = false;
+};
 
-// Written units from `from` to the first aksharam boundary at or after it, for a place
-// `aksharams` (fractional) into the cycle and an aksharam of `aksharamUnits`.
+// The words of the stretch for one call lasting clock.at(to) - clock.at(from) (entries, then
+// 149): every entry beginning in it, whole unless cut, after a rest up to the first of them. An
+// entry begun before `from` is left to sound on, unless its rest is resumed here. False when a
+// cut phrase would need more notes than an entry holds.
+bool pieceWords(const BlockContent& block, const PieceSpan& span, const HeardClock& clock,
+                std::vector<int32_t>& words);
+
+// Where the phrase sounding at `at` (begun before it) ends; `at` when none is.
+int64_t phraseSoundingPast(const BlockContent& block, int64_t at);
+
+// Written units from a place `aksharams` (fractional) into the cycle to the first aksharam
+// boundary at or after it, for an aksharam of `aksharamUnits`.
 int64_t unitsToBoundary(double aksharams, int64_t aksharamUnits);
 
 }  // namespace swarodi

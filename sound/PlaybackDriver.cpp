@@ -202,37 +202,61 @@ int32_t PlaybackDriver::renderPiece(Pass& pass, bool firstBlock, int16_t* target
     const size_t end = std::min<size_t>(static_cast<size_t>(table.blockStart[block + 1]), table.words.size());
     // A block the reader refuses goes to the synthesizer whole, which reports it as before.
     if (first >= end || readBlock(std::span(table.words.data() + first, end - first), cursor_.content) != 0) {
-      cursor_ = {block + 1, 0, cursor_.aksharams, {}};
+      cursor_.block = block + 1;
       return renderBlock(block, skip, target, instrumentCode, sruthiLevel, restart);
     }
     if (restart != 0) cursor_.aksharams = 0;
   }
   const auto aksharamUnits =
       std::max<int64_t>(1, std::llround(blockAksharamSeconds(table, block, c_.settings) * kUnitsPerSecond));
-  const int64_t toBoundary = unitsToBoundary(cursor_.aksharams, aksharamUnits);
-  PlaySpeed& speed = c_.play.speed;
-  if (speed.waiting() && toBoundary == 0) {
-    speed.heard = speed.requested;
-    speed.changes.push_back({renderedSamples_, speed.heard});
-  }
-  const double scale = heardScale(speed.heard);
+  const BlockContent& content = cursor_.content;
   const int64_t from = cursor_.from;
-  const auto longest = std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(kLongestPieceUnits) / scale));
-  int64_t end = pieceEnd(cursor_.content, from, from + (toBoundary == 0 ? aksharamUnits : toBoundary), from + longest);
-  if (speed.waiting()) end = std::min(end, from + toBoundary);
-  if (!pieceWords(cursor_.content, from, end, scale, pieceWords_)) return render_error::kBadArgument;
-  rendered.heardScale = scale;
+  PlaySpeed& speed = c_.play.speed;
+  PieceSpan span{from, 0};
+  if (speed.waiting() && !cursor_.landing) {
+    // A phrase already sounding ends at the speed it began with; one beginning later is cut at
+    // the boundary and goes on at the new speed.
+    const int64_t sounding = std::max(from, phraseSoundingPast(content, from));
+    cursor_.landing =
+        sounding + unitsToBoundary(cursor_.aksharams + static_cast<double>(sounding - from) / aksharamUnits, aksharamUnits);
+  }
+  if (cursor_.landing && *cursor_.landing == from) {
+    span.resumesCut = true;
+    cursor_.landing.reset();
+    if (speed.waiting()) {
+      speed.heard = speed.requested;
+      speed.changes.push_back({renderedSamples_, speed.heard});
+      cursor_.origin = from;
+    }
+  }
+  const HeardClock clock{cursor_.origin, heardScale(speed.heard)};
+  const int64_t toBoundary = unitsToBoundary(cursor_.aksharams, aksharamUnits);
+  const auto longest = std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(kLongestPieceUnits) / clock.scale));
+  span.to = std::min({content.durationUnits, from + (toBoundary == 0 ? aksharamUnits : toBoundary), from + longest});
+  if (cursor_.landing) {
+    span.cutAt = *cursor_.landing;
+    span.to = std::min(span.to, span.cutAt);
+  }
+  if (!pieceWords(content, span, clock, pieceWords_)) return render_error::kBadArgument;
+  rendered.heardScale = clock.scale;
   int32_t n = 0;
   {
     BlockTempoScope tempo(c_.settings);
     tempo.useBlock(table, block);
-    c_.settings.aksharamSeconds *= scale;
+    c_.settings.aksharamSeconds *= clock.scale;
     rendered.samplesPerAksharam = samplesPerAksharam(c_.settings);
-    n = c_.renderer.render(pieceWords_, target, instrumentCode, sruthiLevel, restart);
+    n = c_.renderer.renderPiece(pieceWords_, target, instrumentCode, sruthiLevel, restart,
+                                clock.at(span.to) - clock.at(span.from));
   }
-  cursor_.aksharams += static_cast<double>(end - from) / static_cast<double>(aksharamUnits);
-  cursor_.from = end;
-  if (end >= cursor_.content.durationUnits) cursor_ = {block + 1, 0, cursor_.aksharams, {}};
+  cursor_.aksharams += static_cast<double>(span.to - from) / static_cast<double>(aksharamUnits);
+  cursor_.from = span.to;
+  if (span.to >= content.durationUnits) {
+    const int64_t length = content.durationUnits;
+    cursor_.block = block + 1;
+    cursor_.from = 0;
+    cursor_.origin -= length;
+    if (cursor_.landing) *cursor_.landing -= length;
+  }
   return n;
 }
 
@@ -258,8 +282,10 @@ bool PlaybackDriver::playFirstBlock(int32_t instrumentCode, int32_t sruthiLevel)
     timeline.restart(SampleClock(c_.device.wave.sampleRate()));
     if (c_.device.queueBuffer(static_cast<uint32_t>(2 * n), c_.buffers.renderBufferA) != 0) return false;
     first.samples = n;
+    renderedSamples_ = n;
     timeline.queued(first);
     ++counts.blocksQueued;
+    ++counts.piecesQueued;
     bufferFillState = kBitA;
     playingBuffer = 1;
     return true;
@@ -307,6 +333,7 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
         }
         const QueuedBlock& queued = rendered_[playingBuffer - 1];
         if (queued.blockStart) ++counts.blocksQueued;
+        ++counts.piecesQueued;
         timeline.queued(queued);
         if (showPlayBlock && queued.blockStart) highlightBlock(inPieces_ ? queued.block : pass.k - 1);
       }
@@ -335,7 +362,8 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
         autoBeatToggle = false;
         restartAutoBeats(c_.settings);
         ++counts.loopRestarts;
-        cursor_ = {pass.k, 0, 0, {}};
+        cursor_ = {};
+        cursor_.block = pass.k;
         n = renderAhead(pass.k);
         rendered.cycleRestart = true;
       } else if (n < 0 && !pass.tailRendered) {

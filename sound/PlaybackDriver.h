@@ -13,6 +13,7 @@
 // bufferFillState has bit 1 for renderBufferA holding a block, bit 2 for B; playingBuffer is
 // 0 (none), 1 (A) or 2 (B) on the device.
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -50,6 +51,7 @@ struct PlaybackContext {
 // What happened during plays, for reports.
 struct PlaybackCounts {
   int blocksQueued = 0;  // every queued block, block 0 included
+  int piecesQueued = 0;  // every queued buffer, a block's pieces each
   int loopRestarts = 0;
   int beatsSent = 0;  // manual beat notes sent
 };
@@ -105,6 +107,8 @@ class PlaybackDriver {
     int64_t from = 0;      // written units of the block already rendered
     double aksharams = 0;  // into the beat cycle at `from`
     BlockContent content;
+    int64_t origin = 0;    // of the heard clock, in the block's written units
+    std::optional<int64_t> landing;  // where a waiting change of speed will begin
   };
 
   bool playFirstBlock(int32_t instrumentCode, int32_t sruthiLevel);

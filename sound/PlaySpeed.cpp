@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "common/NumericText.h"
+#include "thaalam/BeatsPerMinute.h"
+#include "thaalam/Tempo.h"
 
 namespace swarodi {
 
@@ -22,6 +24,11 @@ std::optional<int> speedForHundredths(double writtenHundredths, double typedHund
     return std::nullopt;
   const double percent = PlaySpeed::kWritten * writtenHundredths / typedHundredths;
   return static_cast<int>(std::clamp<double>(std::round(percent), PlaySpeed::kSlowest, PlaySpeed::kFastest));
+}
+
+std::optional<int> speedForTypedTempo(std::string_view typed, double writtenHundredths, int notesPerAksharam) {
+  const std::optional<std::string> fromBeats = boxValueForBeatsPerMinute(typed, notesPerAksharam);
+  return speedForHundredths(writtenHundredths, Tempo::fromText(fromBeats ? *fromBeats : typed).hundredths());
 }
 
 std::string tempoBoxText(double hundredths) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace swarodi {
@@ -41,6 +42,8 @@ double heardHundredths(double writtenHundredths, int percent);
 // The speed that makes a written tempo sound as the typed one, within the limits; empty for a
 // value that is no tempo.
 std::optional<int> speedForHundredths(double writtenHundredths, double typedHundredths);
+// The same for what was typed into the box: its hundredths, or a "60 bpm".
+std::optional<int> speedForTypedTempo(std::string_view typed, double writtenHundredths, int notesPerAksharam);
 // The box's text for a tempo: whole hundredths, or tenths where it has them.
 std::string tempoBoxText(double hundredths);
 

@@ -18,6 +18,7 @@
 #include "app/ui/RecoveryKeeper.h"
 #include "app/ui/MainMenus.h"
 #include "app/ui/PlayFollower.h"
+#include "app/ui/PlaySpeedCommand.h"
 #include "app/ui/RecentFilesMenu.h"
 #include "app/ui/ThaalamMenuCommands.h"
 #include "common/ui/QtEventPump.h"
@@ -204,6 +205,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   NotationHighlighter* highlighter_ = nullptr;
   ThaalamStrip* thaalamStrip_ = nullptr;
   PlayFollower* follower_ = nullptr;
+  PlaySpeedCommand* speed_ = nullptr;
   DisplayOptions display_;
   std::function<void(int, int16_t)> compiledListener_;
   std::unique_ptr<EditingAids> editingAids_;

@@ -7,25 +7,28 @@
 #include "app/cli/HeadlessPlay.h"
 #include "app/cli/OptionTable.h"
 #include "app/cli/SoundOptions.h"
+#include "documents/ScoreThresholdOptions.h"
 #include "program/ExpectedPieceOfPlay.h"
 #include "sound/practice/TakeFile.h"
 #include "sound/practice/VerdictReport.h"
+#include "sound/practice/VerdictSummary.h"
 
 namespace swarodi::cli {
 
 namespace {
 std::optional<ScoreThresholds> thresholdOptions(const CliArguments& arguments) {
   ScoreThresholds t;
-  const auto goodCents = integerOption(arguments, "--good-cents", 0, 1200, static_cast<int>(t.goodCents));
-  const auto goodMs = integerOption(arguments, "--good-ms", 0, 2000, static_cast<int>(t.goodMs));
-  const auto fairCents = integerOption(arguments, "--fair-cents", 0, 1200, static_cast<int>(t.fairCents));
-  const auto fairMs = integerOption(arguments, "--fair-ms", 0, 2000, static_cast<int>(t.fairMs));
+  const auto goodCents = integerOption(arguments, "--good-cents", 0, kMostThresholdCents, static_cast<int>(t.goodCents));
+  const auto goodMs = integerOption(arguments, "--good-ms", 0, kMostThresholdMs, static_cast<int>(t.goodMs));
+  const auto fairCents = integerOption(arguments, "--fair-cents", 0, kMostThresholdCents, static_cast<int>(t.fairCents));
+  const auto fairMs = integerOption(arguments, "--fair-ms", 0, kMostThresholdMs, static_cast<int>(t.fairMs));
   if (!goodCents || !goodMs || !fairCents || !fairMs) return std::nullopt;
-  if (*fairCents < *goodCents || *fairMs < *goodMs) {
+  const ScoreThresholds chosen{double(*goodCents), double(*goodMs), double(*fairCents), double(*fairMs)};
+  if (!thresholdsInOrder(chosen)) {
     failUsage("the fair thresholds cannot be tighter than the good ones");
     return std::nullopt;
   }
-  return ScoreThresholds{double(*goodCents), double(*goodMs), double(*fairCents), double(*fairMs)};
+  return chosen;
 }
 }  // namespace
 

@@ -59,6 +59,10 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   // Under Lessons: the menu bar has no room left for one more title at 800 pixels.
   practice = addSubmenu(lessons, "&Practice", "mnuPractice");
   loopPassage = addItem(practice, "&Loop Passage...", "mnuLoopPassage");
+  practice->addSeparator();
+  openTake = addItem(practice, "&Open Take...", "mnuOpenTake");
+  saveTake = addItem(practice, "&Save Take...", "mnuSaveTake");
+  verdictThresholds = addItem(practice, "Verdict &Thresholds...", "mnuVerdictThresholds");
 
   edit = addMenu(bar, "&Edit", "mnuEdit");
   undo = addItem(edit, "&Undo  (Ctrl+Z)", "mnuUndo");

@@ -29,6 +29,7 @@ struct MainMenus {
   QAction* newExercise;
   QMenu* practice;
   QAction* loopPassage;
+  QAction* progress;
   QMenu* edit;
   QAction *undo, *copy, *copyAll, *cut, *paste, *del, *selectLine;
   QAction *octaveUp, *octaveDown, *find, *findAgain;

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/StringLists.h"
+
 namespace swarodi {
 
 namespace {
@@ -46,14 +48,9 @@ std::optional<std::string> unescaped(std::string_view field) {
   return out;
 }
 
-std::vector<std::string_view> split(std::string_view line, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (size_t at = line.find(separator); at != std::string_view::npos; at = line.find(separator, start)) {
-    parts.push_back(line.substr(start, at - start));
-    start = at + 1;
-  }
-  parts.push_back(line.substr(start));
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  splitList(text, separator, parts);
   return parts;
 }
 
@@ -68,7 +65,7 @@ std::optional<double> percentOf(std::string_view word) {
 std::optional<std::vector<int>> speedsOf(std::string_view word) {
   std::vector<int> speeds;
   if (word.empty()) return speeds;
-  for (const std::string_view part : split(word, ',')) {
+  for (const std::string& part : split(word, ',')) {
     if (part.size() != 1 || part[0] < '1' || part[0] > '3') return std::nullopt;
     const int speed = part[0] - '0';
     if (!speeds.empty() && speed <= speeds.back()) return std::nullopt;
@@ -88,7 +85,7 @@ bool isDate(std::string_view word) {
 
 // Why a line is not a record, or nothing when it is one.
 std::optional<std::string> readLine(std::string_view line, PracticeRecord& record) {
-  const std::vector<std::string_view> fields = split(line, '\t');
+  const std::vector<std::string> fields = split(line, '\t');
   if (fields.size() != 5) return "it has " + std::to_string(fields.size()) + " fields instead of 5";
   const auto key = unescaped(fields[0]);
   const auto name = unescaped(fields[4]);
@@ -164,7 +161,7 @@ PracticeLogParse PracticeLog::parse(std::string_view bytes) {
     parse.damage = "it is empty";
     return parse;
   }
-  std::vector<std::string_view> lines = split(bytes, '\n');
+  std::vector<std::string> lines = split(bytes, '\n');
   if (lines[0] != kFirstLine) {
     parse.damage = "it does not begin as a practice log does";
     return parse;

@@ -112,6 +112,7 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
       [this] { playClicked(); });
   connectFileMenu();
   connectLessons();
+  connectPractice();
 
   client_->installEventFilter(this);
   qApp->installEventFilter(this);
@@ -188,6 +189,10 @@ void MainWindow::buildControls() {
   QPalette light = sruthiAdjust_->palette();
   light.setColor(QPalette::WindowText, Qt::white);
   sruthiAdjust_->setPalette(light);
+  drillLine_ = new QLabel(client_);
+  drillLine_->setObjectName("lblDrill");
+  drillLine_->setPalette(light);
+  drillLine_->hide();
 
   editor_ = placed(new NotationEditor(client_), "txtComp");
   QFont editorFont("Courier New");

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/ui/DrillFollower.h"
 #include "app/ui/HelpCommand.h"
 #include "app/ui/RecoveryKeeper.h"
 #include "app/ui/MainMenus.h"
@@ -29,12 +30,14 @@
 #include "documents/StartupSettings.h"
 #include "editing/GamakamReference.h"
 #include "editing/PracticeForm.h"
+#include "editing/PracticeLogFile.h"
 #include "editing/ui/EditingAids.h"
 #include "editing/ui/EditorCommands.h"
 #include "editing/ui/EditorMarks.h"
 #include "editing/ui/NotationEditor.h"
 #include "editing/ui/NotationHighlighter.h"
 #include "editing/ui/LessonsPanel.h"
+#include "editing/ui/ProgressWindow.h"
 #include "program/ProgramState.h"
 #include "program/SaveWavCommand.h"
 #include "program/SaveWavHost.h"
@@ -160,6 +163,13 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void tempoTextChanged();
   void tempoBoxLeft();
   void loopPassage();
+  // The practice log (MainWindowPractice.cpp): a drill's record, the lessons panel's column and
+  // the Progress window; trouble with the log is told once and goes no further.
+  void connectPractice();
+  void logDrill(const DrillProgress& drill);
+  void showProgressWindow();
+  void placeDrillLine();
+  void tellPracticeLogTrouble();
   void showTempoBeats();
   void countNotesClicked();
   void middleButtonPressed();
@@ -190,6 +200,10 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   QLabel* noteCount_ = nullptr;
   QLabel* tempoBeats_ = nullptr;
   PracticeForm practiceForm_;  // what Loop Passage last played
+  std::unique_ptr<PracticeLogFile> practiceLog_;
+  std::unique_ptr<DrillFollower> drill_;
+  QLabel* drillLine_ = nullptr;  // a drill's caption when the strip cannot show it
+  ProgressWindow* progressWindow_ = nullptr;
   QLabel* sruthiAdjust_ = nullptr;
   QCheckBox* showPlayBlock_ = nullptr;
   QCheckBox* loop_ = nullptr;

@@ -52,19 +52,21 @@ TakeVerdicts::TakeVerdicts(QWidget* window, MainMenus& menus, EditorView& editor
 
 void TakeVerdicts::takeEnded(std::vector<int16_t> samples, int32_t sampleRate, std::optional<ExpectedPiece> piece) {
   if (!piece) piece = expectedPiece_();
-  if (piece) scoreAndShow(std::move(samples), sampleRate, std::move(*piece), "Sung against the text in the editor.");
+  if (!piece) return;
+  const PitchTrack sung = trackPitch(samples, sampleRate);
+  show(scored(std::move(samples), sampleRate, std::move(*piece), sung), "Sung against the text in the editor.");
 }
 
-void TakeVerdicts::scoreAndShow(std::vector<int16_t> samples, int32_t sampleRate, ExpectedPiece piece,
-                                const QString& origin) {
+TakeVerdicts::Take TakeVerdicts::scored(std::vector<int16_t> samples, int32_t sampleRate, ExpectedPiece piece,
+                                        const PitchTrack& sung) {
   Take take;
   take.text = editor_.editorText();
-  take.score = scoreTake(piece, trackPitch(samples, sampleRate), thresholds_);
+  take.score = scoreTake(piece, sung, thresholds_);
   take.worst = worstIndexes(take.score);
   take.samples = std::move(samples);
   take.sampleRate = sampleRate;
   take.piece = std::move(piece);
-  show(std::move(take), origin);
+  return take;
 }
 
 void TakeVerdicts::openTake() {
@@ -94,6 +96,7 @@ void TakeVerdicts::openTake() {
     const std::string text = editor_.editorText();
     if (stored && verdictsOfRecording(*stored, wav->samples.size(), wav->sampleRate) &&
         matchVerdicts(*stored, *piece, text)) {
+      if (showInLane) showInLane(*piece, trackPitch(wav->samples, wav->sampleRate));
       Take take{std::move(wav->samples), wav->sampleRate, std::move(*piece), std::move(stored->score),
                 std::move(stored->worst), text};
       show(std::move(take), "Verdicts read from " + fileNameOf(verdictsPath) + ".");
@@ -107,7 +110,9 @@ void TakeVerdicts::openTake() {
     else
       origin = "Scored again: the verdicts in " + fileNameOf(verdictsPath) + " are of another text or recording.";
   }
-  scoreAndShow(std::move(wav->samples), wav->sampleRate, std::move(*piece), origin);
+  const PitchTrack sung = trackPitch(wav->samples, wav->sampleRate);
+  if (showInLane) showInLane(*piece, sung);
+  show(scored(std::move(wav->samples), wav->sampleRate, std::move(*piece), sung), origin);
 }
 
 void TakeVerdicts::saveTake() {

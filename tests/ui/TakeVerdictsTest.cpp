@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "app/ui/VerdictsPanel.h"
+#include "common/ui/ReadableColours.h"
 #include "documents/OptionsFile.h"
 #include "support/UiTestSupport.h"
 
@@ -62,6 +63,7 @@ class TakeVerdictsTest : public QObject {
   void aKeptTakeOpensWithItsOwnVerdictsWhileTheyFit();
   void unreadableFilesAreToldAndChangeNothing();
   void thresholdsAreKeptAndRefusedOutOfOrder();
+  void theClassesReadOnLightAndDarkEditors();
 
  private:
   fs::path folder() const { return fs::path(dir_->path().toStdString()); }
@@ -192,6 +194,20 @@ void TakeVerdictsTest::thresholdsAreKeptAndRefusedOutOfOrder() {
   // A new window starts with them.
   test::WindowFixture again;
   QCOMPARE(again.window->takeVerdicts().thresholds().fairMs, 150.0);
+}
+
+void TakeVerdictsTest::theClassesReadOnLightAndDarkEditors() {
+  for (const QColor background : {QColor(Qt::white), QColor(255, 255, 224), QColor(Qt::black), QColor(43, 43, 43),
+                                   QColor(0, 0, 128)}) {
+    std::vector<QColor> seen;
+    for (const Verdict v : {Verdict::Good, Verdict::Fair, Verdict::Off, Verdict::Octave, Verdict::Missing}) {
+      const QColor colour = verdictColour(v, background);
+      QVERIFY2(contrastRatio(colour, background) >= kReadableContrast,
+               qPrintable(colour.name() + " on " + background.name()));
+      for (const QColor& other : seen) QVERIFY2(colour != other, qPrintable(colour.name() + " twice on " + background.name()));
+      seen.push_back(colour);
+    }
+  }
 }
 
 QTEST_MAIN(TakeVerdictsTest)

@@ -60,6 +60,10 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   practice = addSubmenu(lessons, "&Practice", "mnuPractice");
   loopPassage = addItem(practice, "&Loop Passage...", "mnuLoopPassage");
   progress = addItem(practice, "P&rogress...", "mnuProgress");
+  practice->addSeparator();
+  openTake = addItem(practice, "&Open Take...", "mnuOpenTake");
+  saveTake = addItem(practice, "&Save Take...", "mnuSaveTake");
+  verdictThresholds = addItem(practice, "Verdict &Thresholds...", "mnuVerdictThresholds");
 
   edit = addMenu(bar, "&Edit", "mnuEdit");
   undo = addItem(edit, "&Undo  (Ctrl+Z)", "mnuUndo");

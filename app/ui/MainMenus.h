@@ -30,6 +30,7 @@ struct MainMenus {
   QMenu* practice;
   QAction* loopPassage;
   QAction* progress;
+  QAction *openTake, *saveTake, *verdictThresholds;  // a take's verdicts
   QMenu* edit;
   QAction *undo, *copy, *copyAll, *cut, *paste, *del, *selectLine;
   QAction *octaveUp, *octaveDown, *find, *findAgain;

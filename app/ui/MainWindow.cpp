@@ -26,6 +26,7 @@
 #include "documents/OptionsFile.h"
 #include "documents/RecoveryCopy.h"
 #include "documents/SettingsFile.h"
+#include "program/ExpectedPieceOfPlay.h"
 #include "editing/LessonLoading.h"
 #include "sound/BeatSoundFileCheck.h"
 #include "sound/TempSruthiFile.h"
@@ -100,6 +101,15 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
   buildPlayViews();
   new ScoreView(this, *menus_, editor_, program_, *follower_, *prompts_);
   saveWav_ = std::make_unique<SaveWavCommand>(program_, *this, *preparation_, *prompts_, documentsFolder());
+  takeVerdicts_ = new TakeVerdicts(
+      this, *menus_, *this, *marks_, *prompts_,
+      [this] {
+        const bool modifiedBefore = documentModified();
+        std::optional<ExpectedPiece> piece = expectedPieceOfPlay(program_, *preparation_);
+        keepUnchangedAfterPlay(modifiedBefore);
+        return piece;
+      },
+      [this] { playClicked(); });
   connectFileMenu();
   connectLessons();
   connectPractice();

@@ -20,6 +20,7 @@
 #include "app/ui/MainMenus.h"
 #include "app/ui/PlayFollower.h"
 #include "app/ui/RecentFilesMenu.h"
+#include "app/ui/TakeVerdicts.h"
 #include "app/ui/ThaalamMenuCommands.h"
 #include "common/ui/QtEventPump.h"
 #include "common/ui/QtPrompts.h"
@@ -61,6 +62,8 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
 
   ProgramState& program() { return program_; }
   HelpCommand& help() { return *help_; }
+  // A take's verdicts: where the sing-along recorder hands each take it ends.
+  TakeVerdicts& takeVerdicts() { return *takeVerdicts_; }
   // Start-up: the size from the screen's work area, centred a little above the middle, the frame
   // inside the work area.
   void placeOnScreen();
@@ -224,6 +227,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   std::unique_ptr<HelpCommand> help_;
   std::unique_ptr<DocumentCommands> documents_;
   std::unique_ptr<SaveWavCommand> saveWav_;
+  TakeVerdicts* takeVerdicts_ = nullptr;
   RecentFilesMenu* recentFiles_ = nullptr;
   QFrame* saveNotice_ = nullptr;
   QLabel* saveNoticeText_ = nullptr;

@@ -92,6 +92,7 @@ void MainWindow::editorTextChanged() {
   showButtonReady(kPlayButton);
   markStale();
   if (!programEdit_) userChangedDocument();
+  if (!programEdit_ && takeVerdicts_) takeVerdicts_->textEdited();
   noteCount_->clear();
   if (marks_) marks_->clear(EditorMark::RefusedPhrase);
 }

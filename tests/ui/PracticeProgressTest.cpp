@@ -53,6 +53,7 @@ class PracticeProgressTest : public QObject {
   void init();
   void aDrillPlayedThroughIsLoggedAndShownAfterARestart();
   void aStoppedDrillKeepsOnlyWhatWasPlayedThrough();
+  void withoutTheStripTheTopRowShowsTheRepeat();
   void aDamagedLogIsToldOnceAndSetAside();
 
  private:
@@ -131,6 +132,24 @@ void PracticeProgressTest::aStoppedDrillKeepsOnlyWhatWasPlayedThrough() {
   QVERIFY(record != nullptr);
   QCOMPARE(record->highestPercent, 70.0);
   QCOMPARE(record->speeds, (std::vector<int>{1, 2, 3}));
+}
+
+void PracticeProgressTest::withoutTheStripTheTopRowShowsTheRepeat() {
+  test::WindowFixture f;
+  f.find<QAction>("mnuShowThaalam")->trigger();
+  QVERIFY(!f.find<ThaalamStrip>("picThaalam")->isVisible());
+  QStringList lines;
+  f.playback().everyYield = [&] {
+    f.window->findChild<PlayFollower*>()->follow();
+    auto* line = f.find<QLabel>("lblDrill");
+    if (line->isVisible() && (lines.isEmpty() || lines.back() != line->text())) lines << line->text();
+    QVERIFY(f.find<ThaalamStrip>("picThaalam")->drillCaption().isEmpty());
+  };
+  drillSarali(f);
+  QCOMPARE(lines.size(), 6);
+  QCOMPARE(lines.front(), QString("Repeat 1 of 2 \u00B7 speed 1 \u00B7 70 % \u00B7 105 bpm"));
+  QVERIFY(!f.find<QLabel>("lblDrill")->isVisible());
+  f.find<QAction>("mnuShowThaalam")->trigger();  // the option is stored for the later tests
 }
 
 void PracticeProgressTest::aDamagedLogIsToldOnceAndSetAside() {

@@ -83,7 +83,17 @@ void TakeVerdicts::openTake() {
     prompts_.message("The take cannot be opened: " + error + ".", "Open Take");
     return;
   }
+  if (editor_.editorText().find_first_not_of(" \t\r\n") == std::string::npos) {
+    prompts_.message("There is no notation to hold the take against: type or open the piece it was sung to first.",
+                     "Open Take");
+    return;
+  }
+  // A take is of the whole piece, whatever is selected now (the last place heard, perhaps).
+  const int selectionStart = editor_.selectionStart();
+  const int selectionLength = editor_.selectionLength();
+  editor_.selectEditorText(0, 0);
   std::optional<ExpectedPiece> piece = expectedPiece_();
+  editor_.selectEditorText(selectionStart, selectionLength);
   if (!piece) return;
   // Verdicts kept beside the take are shown as they were made, if they are of this text.
   const fs::path verdictsPath = verdictsPathOf(*path);
@@ -136,7 +146,7 @@ void TakeVerdicts::saveTake() {
     return;
   const std::string report = keptVerdictReport(take_->score, take_->text, take_->samples.size(), take_->sampleRate);
   if (const std::optional<std::string> failed = writeTakeFiles(*path, take_->samples, take_->sampleRate, report))
-    prompts_.message("The take was not saved: " + *failed + ".", "Save Take", PromptButtons::Ok, PromptIcon::Critical);
+    prompts_.message("Save Take: " + *failed + ".", "Save Take", PromptButtons::Ok, PromptIcon::Critical);
 }
 
 void TakeVerdicts::chooseThresholds() {

@@ -203,6 +203,8 @@ void TakeVerdictsTest::unreadableFilesAreToldAndChangeNothing() {
 
 void TakeVerdictsTest::thresholdsAreKeptAndRefusedOutOfOrder() {
   test::WindowFixture f;
+  f.typeText(kPiece);
+  openTake(f, folder() / "wrong.wav");
   QTimer::singleShot(0, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     QVERIFY(dialog && dialog->objectName() == "frmVerdictThresholds");
@@ -211,6 +213,7 @@ void TakeVerdictsTest::thresholdsAreKeptAndRefusedOutOfOrder() {
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
     QVERIFY(dialog->isVisible());
     dialog->findChild<QSpinBox*>("spnGoodCents")->setValue(20);
+    dialog->findChild<QSpinBox*>("spnFairCents")->setValue(400);
     dialog->findChild<QSpinBox*>("spnFairMs")->setValue(150);
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
   });
@@ -220,6 +223,9 @@ void TakeVerdictsTest::thresholdsAreKeptAndRefusedOutOfOrder() {
   QCOMPARE(stored.value("verdictGoodCents"), std::optional<std::string>("20"));
   QCOMPARE(stored.value("verdictFairMs"), std::optional<std::string>("150"));
   QCOMPARE(f.window->takeVerdicts().thresholds().goodCents, 20.0);
+  // The take shown is judged again: the sharp note is now within the fair class.
+  QVERIFY(f.find<QLabel>("lblVerdictShares")->text().contains(QString("Fair 20") + QChar(0x00A0) + "%"));
+  for (const Tint& t : tints(f)) QCOMPARE(t.underline, QTextCharFormat::NoUnderline);
   // A new window starts with them.
   test::WindowFixture again;
   QCOMPARE(again.window->takeVerdicts().thresholds().fairMs, 150.0);

@@ -140,6 +140,15 @@ void TakeVerdictsTest::aKeptTakeOpensWithItsOwnVerdictsWhileTheyFit() {
   QCOMPARE(origin(f), QString("Verdicts read from kept.json."));
   QCOMPARE(f.find<QListWidget>("lstWorstPlaces")->count(), 1);
 
+  // What swarodi-cli score printed for a take opens the same way.
+  std::ofstream(folder() / "piece.txt") << kPiece;
+  const std::string score = "cd '" + folder().string() + "' && SWARODI_AUDIO=null '" + SWARODI_CLI_PATH +
+                            "' score piece.txt --take wrong.wav > wrong.json";
+  QCOMPARE(std::system(score.c_str()), 0);
+  openTake(f, folder() / "wrong.wav");
+  QCOMPARE(origin(f), QString("Verdicts read from wrong.json."));
+  QVERIFY(f.find<QListWidget>("lstWorstPlaces")->item(0)->text().startsWith("ga at 0.64 s: "));
+
   // Saving again over the kept take asks before the verdicts beside it are replaced.
   f.prompts.fileAnswers.push_back(kept.string());
   f.prompts.answers.push_back(PromptAnswer::No);

@@ -154,6 +154,12 @@ void TakeVerdicts::chooseThresholds() {
   if (!chosen) return;
   thresholds_ = *chosen;
   storeScoreThresholds(optionsFilePath(), thresholds_, prompts_);
+  // The take shown is judged again at once, so the change can be seen.
+  if (!take_ || stale_) return;
+  Take& shown = *take_;
+  const PitchTrack sung = trackPitch(shown.samples, shown.sampleRate);
+  show(scored(std::move(shown.samples), shown.sampleRate, std::move(shown.piece), sung),
+       "Judged again with the new thresholds.");
 }
 
 void TakeVerdicts::textEdited() {

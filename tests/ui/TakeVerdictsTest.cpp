@@ -140,6 +140,15 @@ void TakeVerdictsTest::aKeptTakeOpensWithItsOwnVerdictsWhileTheyFit() {
   QCOMPARE(origin(f), QString("Verdicts read from kept.json."));
   QCOMPARE(f.find<QListWidget>("lstWorstPlaces")->count(), 1);
 
+  // What swarodi-cli score printed for a take opens the same way.
+  std::ofstream(folder() / "piece.txt") << kPiece;
+  const std::string score = "cd '" + folder().string() + "' && SWARODI_AUDIO=null '" + SWARODI_CLI_PATH +
+                            "' score piece.txt --take wrong.wav > wrong.json";
+  QCOMPARE(std::system(score.c_str()), 0);
+  openTake(f, folder() / "wrong.wav");
+  QCOMPARE(origin(f), QString("Verdicts read from wrong.json."));
+  QVERIFY(f.find<QListWidget>("lstWorstPlaces")->item(0)->text().startsWith("ga at 0.64 s: "));
+
   // Saving again over the kept take asks before the verdicts beside it are replaced.
   f.prompts.fileAnswers.push_back(kept.string());
   f.prompts.answers.push_back(PromptAnswer::No);
@@ -203,6 +212,8 @@ void TakeVerdictsTest::unreadableFilesAreToldAndChangeNothing() {
 
 void TakeVerdictsTest::thresholdsAreKeptAndRefusedOutOfOrder() {
   test::WindowFixture f;
+  f.typeText(kPiece);
+  openTake(f, folder() / "wrong.wav");
   QTimer::singleShot(0, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     QVERIFY(dialog && dialog->objectName() == "frmVerdictThresholds");
@@ -211,6 +222,7 @@ void TakeVerdictsTest::thresholdsAreKeptAndRefusedOutOfOrder() {
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
     QVERIFY(dialog->isVisible());
     dialog->findChild<QSpinBox*>("spnGoodCents")->setValue(20);
+    dialog->findChild<QSpinBox*>("spnFairCents")->setValue(400);
     dialog->findChild<QSpinBox*>("spnFairMs")->setValue(150);
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
   });
@@ -220,6 +232,9 @@ void TakeVerdictsTest::thresholdsAreKeptAndRefusedOutOfOrder() {
   QCOMPARE(stored.value("verdictGoodCents"), std::optional<std::string>("20"));
   QCOMPARE(stored.value("verdictFairMs"), std::optional<std::string>("150"));
   QCOMPARE(f.window->takeVerdicts().thresholds().goodCents, 20.0);
+  // The take shown is judged again: the sharp note is now within the fair class.
+  QVERIFY(f.find<QLabel>("lblVerdictShares")->text().contains(QString("Fair 20") + QChar(0x00A0) + "%"));
+  for (const Tint& t : tints(f)) QCOMPARE(t.underline, QTextCharFormat::NoUnderline);
   // A new window starts with them.
   test::WindowFixture again;
   QCOMPARE(again.window->takeVerdicts().thresholds().fairMs, 150.0);

@@ -47,6 +47,18 @@ TEST(PracticeLog, WrittenAndReadBackThroughTheFile) {
   EXPECT_FALSE(fs::exists(path.string() + ".bad"));
 }
 
+TEST(PracticeLog, WhatAnotherRunningCopyWroteIsKept) {
+  ScratchFolder folder;
+  const fs::path path = folder.path() / "practice-log.txt";
+  PracticeLogFile first(path);
+  PracticeLogFile second(path);
+  EXPECT_TRUE(first.log().empty());
+  second.add(kSarali);
+  first.add(kOwnFile);
+  EXPECT_EQ(PracticeLogFile(path).log().records(), (std::vector<PracticeRecord>{kOwnFile, kSarali}));
+  EXPECT_EQ(first.takeMessage() + second.takeMessage(), "");
+}
+
 TEST(PracticeLog, ADamagedLogIsToldOnceKeptAsideAndStartedAfresh) {
   const std::string good = PracticeLog().text() + "lesson:janta.swd\t90\t1\t2027-01-01\tJanta Varisai\n";
   const struct {
@@ -113,9 +125,10 @@ TEST(PracticeLog, AFolderThatCannotBeWrittenIsToldOnceAndTheSessionGoesOn) {
   EXPECT_EQ(readBytes(folder.file("plain-file")), "not a folder");
 }
 
-PracticeTrack track(int repeats, std::vector<int> speeds, std::string_view passage = "sa ri ga ma |") {
+PracticeTrack track(int repeats, std::vector<int> speeds, std::string_view passage = "sa ri ga ma |",
+                    double pieceTempo = 32) {
   std::string error;
-  return *buildPracticeTrack(passage, 32, {repeats, {70, 10, 90}, std::move(speeds)}, error);
+  return *buildPracticeTrack(passage, pieceTempo, {repeats, {70, 10, 90}, std::move(speeds)}, error);
 }
 
 TEST(DrillProgress, APassCountsOnceTheNextIsHeardOrThePlayEndsByItself) {
@@ -134,7 +147,7 @@ TEST(DrillProgress, APassCountsOnceTheNextIsHeardOrThePlayEndsByItself) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    DrillProgress drill(track(3, {1, 2}));
+    DrillProgress drill(track(3, {1, 2}), 32);
     for (const int pass : c.heard) drill.heard(pass);
     drill.ended(c.playedToEnd);
     const PracticeRecord record = drill.record("k", "n", "2027-01-02");
@@ -146,16 +159,26 @@ TEST(DrillProgress, APassCountsOnceTheNextIsHeardOrThePlayEndsByItself) {
 
 TEST(DrillProgress, ThePassHeardIsFoundInTheTextAsThePlayCompilesIt) {
   // "+" marks get a "-" put after them, which moves every later pass.
-  const DrillProgress drill(track(2, {1}, "+ sa ri + ga ma |"));
+  const DrillProgress drill(track(2, {1}, "+ sa ri + ga ma |"), 32);
   const PracticeTrack& t = drill.track();
   const size_t second = t.passes[1].textStart + 2;
   EXPECT_EQ(drill.passAt(0), 0);
   EXPECT_EQ(drill.passAt(second - 1), 0);
   EXPECT_EQ(drill.passAt(second), 1);
   EXPECT_EQ(drill.caption(1, 0.8), "Repeat 2 of 2 \u00B7 80 % \u00B7 75 bpm");
-  const DrillProgress speeds(track(8, {1, 2, 3}));
+  const DrillProgress speeds(track(8, {1, 2, 3}), 32);
   EXPECT_EQ(speeds.caption(7, 1.0), "Repeat 3 of 8 \u00B7 speed 2 \u00B7 90 % \u00B7 60 bpm");
   EXPECT_EQ(speeds.caption(-1, 1.0), "");
+}
+
+TEST(DrillProgress, ARepeatHeldAtTheLongestNoteADirectiveHoldsIsShownAndKeptAsHeard) {
+  // A piece at 75: 70 % would need notes of 107, 80 % of 94; the first plays at 100, 75 % of it.
+  DrillProgress drill(track(2, {1}, "sa ri ga ma |", 75), 75);
+  EXPECT_EQ(drill.caption(0, 1.0), "Repeat 1 of 2 \u00B7 75 % \u00B7 60 bpm");
+  EXPECT_EQ(drill.caption(1, 0.94), "Repeat 2 of 2 \u00B7 80 % \u00B7 63.8 bpm");
+  drill.heard(1);
+  drill.ended(false);
+  EXPECT_EQ(drill.record("k", "n", "2027-01-02").highestPercent, 75);
 }
 
 TEST(PracticeSubject, ALessonCopyOrASavedFile) {

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QToolBar>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "editing/ui/ExerciseDialog.h"
 #include "app/ui/FineAdjustCommand.h"
 #include "app/ui/ScoreView.h"
+#include "app/ui/SingAlongCommand.h"
 #include "common/ProgramFolders.h"
 #include "common/ui/Backgrounds.h"
 #include "common/ui/QtPrompts.h"
@@ -26,6 +28,8 @@
 #include "documents/OptionsFile.h"
 #include "documents/RecoveryCopy.h"
 #include "documents/SettingsFile.h"
+#include "program/ExpectedPieceOfPlay.h"
+#include "sound/practice/TakeScore.h"
 #include "editing/LessonLoading.h"
 #include "sound/BeatSoundFileCheck.h"
 #include "sound/TempSruthiFile.h"
@@ -98,6 +102,7 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
   preparation_->startPlayback = [this] { engine_->startPlayback(); };
   preparation_->compiled = [this](int segment, int16_t result) { compiledForPlay(segment, result); };
   buildPlayViews();
+  buildSingAlong();
   new ScoreView(this, *menus_, editor_, program_, *follower_, *prompts_);
   saveWav_ = std::make_unique<SaveWavCommand>(program_, *this, *preparation_, *prompts_, documentsFolder());
   connectFileMenu();
@@ -112,7 +117,8 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
     prompts_->message("Unable to allocate memory; Err " + std::to_string(bufferAllocResult_), "SWARODI");
   resize(toPixels(this, 9240), toPixels(this, 6330));
   const TwipSize smallest = minimumClientSize();
-  setMinimumSize(toPixels(this, smallest.width), toPixels(this, smallest.height) + menuBar()->sizeHint().height());
+  setMinimumSize(toPixels(this, smallest.width),
+                 toPixels(this, smallest.height) + menuBar()->sizeHint().height() + practiceBar_->sizeHint().height());
 }
 
 MainWindow::~MainWindow() {
@@ -239,6 +245,31 @@ void MainWindow::buildControls() {
   saveNoticeText_->setObjectName("picMsgText");
   saveNoticeText_->setGeometry(saveNotice_->rect());
   saveNotice_->hide();
+}
+
+void MainWindow::buildSingAlong() {
+  SingAlongHooks hooks;
+  hooks.expectedPiece = [this] {
+    const bool modifiedBefore = documentModified();
+    std::optional<ExpectedPiece> piece = expectedPieceOfPlay(program_, *preparation_);
+    keepUnchangedAfterPlay(modifiedBefore);
+    return piece;
+  };
+  hooks.play = [this] { playClicked(); };
+  hooks.playing = [this] { return playing_; };
+  hooks.takeEnded = [this](const RecordedTake& take, const ExpectedPiece& piece) {
+    const TakeScore score = scoreTake(piece, trackPitch(take.samples, take.sampleRate));
+    QString shares;
+    for (const Verdict verdict : {Verdict::Good, Verdict::Fair, Verdict::Off, Verdict::Octave, Verdict::Missing})
+      shares += QStringLiteral("%1 %2   ").arg(verdictName(verdict)).arg(score.count(verdict));
+    singAlong_->lane()->setCaption(shares.trimmed());
+  };
+  singAlong_ = new SingAlongCommand(this, *menus_, editor_, program_, *engine_, *prompts_, std::move(hooks));
+  practiceBar_ = addToolBar("Practice");
+  practiceBar_->setObjectName("tbrPractice");
+  practiceBar_->setMovable(false);
+  practiceBar_->addAction(menus_->singAlong);
+  practiceBar_->addAction(menus_->playAlong);
 }
 
 void MainWindow::buildSidePanel() {

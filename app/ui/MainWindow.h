@@ -43,7 +43,11 @@
 #include "sound/PlayPreparation.h"
 #include "sound/ui/PlayButtons.h"
 
+class QToolBar;
+
 namespace swarodi {
+
+class SingAlongCommand;
 
 // Makes the sound engine the window plays through, wired to the window and its program state.
 using SoundEngineFactory = std::function<std::unique_ptr<SoundEngine>(const EngineWiring&)>;
@@ -58,6 +62,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
 
   ProgramState& program() { return program_; }
   HelpCommand& help() { return *help_; }
+  SingAlongCommand& singAlong() { return *singAlong_; }
   // Start-up: the size from the screen's work area, centred a little above the middle, the frame
   // inside the work area.
   void placeOnScreen();
@@ -138,6 +143,8 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void buildAboutPanel();
   // The colours, the sounding-note box and the thaalam strip (MainWindowPlayViews.cpp).
   void buildPlayViews();
+  // Practice > Sing Along and Play Along, their toolbar and the pitch lane.
+  void buildSingAlong();
   void setColourNotation(bool on);
   void setShowThaalam(bool on);
   void compiledForPlay(int segment, int16_t result);
@@ -204,6 +211,8 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   NotationHighlighter* highlighter_ = nullptr;
   ThaalamStrip* thaalamStrip_ = nullptr;
   PlayFollower* follower_ = nullptr;
+  SingAlongCommand* singAlong_ = nullptr;
+  QToolBar* practiceBar_ = nullptr;
   DisplayOptions display_;
   std::function<void(int, int16_t)> compiledListener_;
   std::unique_ptr<EditingAids> editingAids_;

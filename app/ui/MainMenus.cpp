@@ -61,6 +61,11 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   singAlong = addItem(practice, "&Sing Along", "mnuSingAlong", QKeySequence("F9"));
   playAlong = addItem(practice, "Play &Along", "mnuPlayAlong", QKeySequence("Shift+F9"));
   loopPassage = addItem(practice, "&Loop Passage...", "mnuLoopPassage");
+  progress = addItem(practice, "P&rogress...", "mnuProgress");
+  practice->addSeparator();
+  openTake = addItem(practice, "&Open Take...", "mnuOpenTake");
+  saveTake = addItem(practice, "&Save Take...", "mnuSaveTake");
+  verdictThresholds = addItem(practice, "Verdict &Thresholds...", "mnuVerdictThresholds");
 
   edit = addMenu(bar, "&Edit", "mnuEdit");
   undo = addItem(edit, "&Undo  (Ctrl+Z)", "mnuUndo");

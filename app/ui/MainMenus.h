@@ -29,6 +29,8 @@ struct MainMenus {
   QAction* newExercise;
   QMenu* practice;
   QAction* loopPassage;
+  QAction* progress;
+  QAction *openTake, *saveTake, *verdictThresholds;  // a take's verdicts
   QMenu* edit;
   QAction *undo, *copy, *copyAll, *cut, *paste, *del, *selectLine;
   QAction *octaveUp, *octaveDown, *find, *findAgain;

@@ -29,7 +29,6 @@
 #include "documents/RecoveryCopy.h"
 #include "documents/SettingsFile.h"
 #include "program/ExpectedPieceOfPlay.h"
-#include "sound/practice/TakeScore.h"
 #include "editing/LessonLoading.h"
 #include "sound/BeatSoundFileCheck.h"
 #include "sound/TempSruthiFile.h"
@@ -102,11 +101,14 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
   preparation_->startPlayback = [this] { engine_->startPlayback(); };
   preparation_->compiled = [this](int segment, int16_t result) { compiledForPlay(segment, result); };
   buildPlayViews();
-  buildSingAlong();
   new ScoreView(this, *menus_, editor_, program_, *follower_, *prompts_);
   saveWav_ = std::make_unique<SaveWavCommand>(program_, *this, *preparation_, *prompts_, documentsFolder());
+  takeVerdicts_ = new TakeVerdicts(
+      this, *menus_, *this, *marks_, *prompts_, [this] { return expectedPieceOfEditor(); }, [this] { playClicked(); });
+  buildSingAlong();
   connectFileMenu();
   connectLessons();
+  connectPractice();
 
   client_->installEventFilter(this);
   qApp->installEventFilter(this);
@@ -184,6 +186,10 @@ void MainWindow::buildControls() {
   QPalette light = sruthiAdjust_->palette();
   light.setColor(QPalette::WindowText, Qt::white);
   sruthiAdjust_->setPalette(light);
+  drillLine_ = new QLabel(client_);
+  drillLine_->setObjectName("lblDrill");
+  drillLine_->setPalette(light);
+  drillLine_->hide();
 
   editor_ = placed(new NotationEditor(client_), "txtComp");
   QFont editorFont("Courier New");
@@ -247,22 +253,20 @@ void MainWindow::buildControls() {
   saveNotice_->hide();
 }
 
+std::optional<ExpectedPiece> MainWindow::expectedPieceOfEditor() {
+  const bool modifiedBefore = documentModified();
+  std::optional<ExpectedPiece> piece = expectedPieceOfPlay(program_, *preparation_);
+  keepUnchangedAfterPlay(modifiedBefore);
+  return piece;
+}
+
 void MainWindow::buildSingAlong() {
   SingAlongHooks hooks;
-  hooks.expectedPiece = [this] {
-    const bool modifiedBefore = documentModified();
-    std::optional<ExpectedPiece> piece = expectedPieceOfPlay(program_, *preparation_);
-    keepUnchangedAfterPlay(modifiedBefore);
-    return piece;
-  };
+  hooks.expectedPiece = [this] { return expectedPieceOfEditor(); };
   hooks.play = [this] { playClicked(); };
   hooks.playing = [this] { return playing_; };
   hooks.takeEnded = [this](const RecordedTake& take, const ExpectedPiece& piece) {
-    const TakeScore score = scoreTake(piece, trackPitch(take.samples, take.sampleRate));
-    QString shares;
-    for (const Verdict verdict : {Verdict::Good, Verdict::Fair, Verdict::Off, Verdict::Octave, Verdict::Missing})
-      shares += QStringLiteral("%1 %2   ").arg(verdictName(verdict)).arg(score.count(verdict));
-    singAlong_->lane()->setCaption(shares.trimmed());
+    takeVerdicts_->takeEnded(take.samples, take.sampleRate, piece);
   };
   singAlong_ = new SingAlongCommand(this, *menus_, editor_, program_, *engine_, *prompts_, std::move(hooks));
   practiceBar_ = addToolBar("Practice");

@@ -13,6 +13,7 @@ void MainWindow::buildPlayViews() {
   thaalamStrip_ = new ThaalamStrip(editor_);
   thaalamStrip_->hide();
   follower_ = new PlayFollower(this, program_, *engine_, *marks_, thaalamStrip_);
+  drill_ = std::make_unique<DrillFollower>(program_, *follower_, thaalamStrip_, drillLine_);
   follower_->stripShownChanged = [this](bool shown) {
     editor_->setTopStrip(thaalamStrip_, shown ? toPixels(this, kThaalamStripHeight) : 0);
   };

@@ -87,11 +87,11 @@ void SingAlongCommand::singAlong(bool muteMelody) {
   program_.settings.melodyMuted = false;
   program_.play.loopChecked = loop;
   const RecordedTake take = live_.end();
-  if (take.samples.empty()) {
+  if (take.samples.empty())
     lane_->setCaption("Nothing of the piece was heard");
-    return;
-  }
-  hooks_.takeEnded(take, live_.piece());
+  else
+    hooks_.takeEnded(take, live_.piece());
+  emit takeRecorded();
 }
 
 void SingAlongCommand::follow() {

@@ -45,6 +45,10 @@ class SingAlongCommand : public QObject {
   PitchLane* lane() const { return lane_; }
   bool taking() const { return live_.active(); }
 
+ signals:
+  // A take has ended and gone to the verdicts (or nothing of the piece was heard).
+  void takeRecorded();
+
  private:
   void follow();
 

@@ -2,6 +2,8 @@
 // real-time pace while a render of it is heard as the singer, and the sung curve must land on
 // the expected one; Play Along's output holds no melody; an input that cannot open is told.
 #include <QAction>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QToolBar>
 #include <QTest>
 #include <cmath>
@@ -38,9 +40,10 @@ struct DeviceWindow {
   }
   void singAlong(const std::string& action, const std::string& text) {
     window->findChild<QPlainTextEdit*>("txtComp")->setPlainText(QString::fromStdString(text));
+    QSignalSpy recorded(&window->singAlong(), &SingAlongCommand::takeRecorded);
     window->findChild<QAction*>(QString::fromStdString(action))->trigger();
-    // The take runs inside the wait's event loop; it has ended once the lane has its summary.
-    QTRY_VERIFY_WITH_TIMEOUT(!window->singAlong().lane()->caption().isEmpty(), 30000);
+    // The take runs inside the wait's event loop.
+    QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 1, 30000);
     QVERIFY(!window->playing() && !window->singAlong().taking());
   }
 };
@@ -116,7 +119,9 @@ void SingAlongTest::theSungCurveLandsOnTheExpectedOne() {
   for (double shift = -0.15; shift <= 0.15; shift += 0.005)
     if (misfit(shift) < misfit(best)) best = shift;
   QVERIFY2(std::abs(best) <= 0.03, qPrintable(QString::number(best)));
-  QVERIFY2(lane->caption().startsWith("good 16"), qPrintable(lane->caption()));
+  // The verdicts have the take: every note in the first class.
+  const QString shares = f.window->findChild<QLabel*>("lblVerdictShares")->text();
+  QVERIFY2(shares.contains(QStringLiteral("Good 100")), qPrintable(shares));
 }
 
 void SingAlongTest::playAlongSoundsNoMelody() {

@@ -86,6 +86,7 @@ std::optional<PracticeTrack> buildPracticeTrack(std::string_view passage, double
                                                  : std::max(climbed, ramp.targetPercent);
     for (const int speed : plan.speeds) {
       PracticePass pass;
+      pass.repeat = repeat;
       pass.tempoPercent = percent;
       pass.speed = speed;
       pass.tempoValue = tempoValueFor(pieceTempo, percent);

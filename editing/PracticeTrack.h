@@ -24,6 +24,7 @@ struct PracticePlan {
 
 // One pass of the passage: a repeat in one speed.
 struct PracticePass {
+  int repeat = 0;  // 0-based
   double tempoPercent = 100;
   int speed = 1;
   int tempoValue = 32;      // the tempo directive written for it, hundredths of a second

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  portaudio19-dev libasound2-dev libasound2-plugins libsndfile1-dev libaubio-dev
+  portaudio19-dev libasound2-dev libasound2-plugins libsndfile1-dev libaubio-dev nlohmann-json3-dev
   libfluidsynth-dev fluid-soundfont-gm fluidsynth
   pulseaudio pulseaudio-utils python3
   fonts-dejavu-core fonts-liberation2 fonts-noto-core poppler-utils

@@ -1,42 +1,13 @@
 #pragma once
-// A small JSON writer for the command line's reports. Texts are bytes in Windows-1252.
-#include <cstdint>
-#include <optional>
+// The command line's reports: the JSON writer, and the messages a command showed.
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "common/JsonWriter.h"
 #include "common/Prompts.h"
 
 namespace swarodi::cli {
 
-std::string jsonString(std::string_view bytes);
-std::string jsonNumber(double value);
-std::string jsonNumber(float value);
-
-template <typename Int>
-std::string jsonIntegers(const Int* values, size_t count) {
-  std::string out = "[";
-  for (size_t i = 0; i < count; ++i) {
-    if (i) out += ',';
-    out += std::to_string(values[i]);
-  }
-  return out + "]";
-}
-
 std::string jsonMessages(const std::vector<ShownMessage>& messages);
-
-// Builds one object: add fields in order, then text().
-class JsonObject {
- public:
-  JsonObject& raw(std::string_view key, std::string_view json);
-  JsonObject& text(std::string_view key, std::string_view bytes);
-  JsonObject& integer(std::string_view key, int64_t value);
-  JsonObject& boolean(std::string_view key, bool value);
-  std::string str() const { return body_ + "}"; }
-
- private:
-  std::string body_ = "{";
-};
 
 }  // namespace swarodi::cli

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QToolBar>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "editing/ui/ExerciseDialog.h"
 #include "app/ui/FineAdjustCommand.h"
 #include "app/ui/ScoreView.h"
+#include "app/ui/SingAlongCommand.h"
 #include "common/ProgramFolders.h"
 #include "common/ui/Backgrounds.h"
 #include "common/ui/QtPrompts.h"
@@ -26,6 +28,7 @@
 #include "documents/OptionsFile.h"
 #include "documents/RecoveryCopy.h"
 #include "documents/SettingsFile.h"
+#include "program/ExpectedPieceOfPlay.h"
 #include "editing/LessonLoading.h"
 #include "sound/BeatSoundFileCheck.h"
 #include "sound/TempSruthiFile.h"
@@ -100,8 +103,12 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
   buildPlayViews();
   new ScoreView(this, *menus_, editor_, program_, *follower_, *prompts_);
   saveWav_ = std::make_unique<SaveWavCommand>(program_, *this, *preparation_, *prompts_, documentsFolder());
+  takeVerdicts_ = new TakeVerdicts(
+      this, *menus_, *this, *marks_, *prompts_, [this] { return expectedPieceOfEditor(); }, [this] { playClicked(); });
+  buildSingAlong();
   connectFileMenu();
   connectLessons();
+  connectPractice();
 
   client_->installEventFilter(this);
   qApp->installEventFilter(this);
@@ -112,7 +119,8 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
     prompts_->message("Unable to allocate memory; Err " + std::to_string(bufferAllocResult_), "SWARODI");
   resize(toPixels(this, 9240), toPixels(this, 6330));
   const TwipSize smallest = minimumClientSize();
-  setMinimumSize(toPixels(this, smallest.width), toPixels(this, smallest.height) + menuBar()->sizeHint().height());
+  setMinimumSize(toPixels(this, smallest.width),
+                 toPixels(this, smallest.height) + menuBar()->sizeHint().height() + practiceBar_->sizeHint().height());
 }
 
 MainWindow::~MainWindow() {
@@ -178,6 +186,10 @@ void MainWindow::buildControls() {
   QPalette light = sruthiAdjust_->palette();
   light.setColor(QPalette::WindowText, Qt::white);
   sruthiAdjust_->setPalette(light);
+  drillLine_ = new QLabel(client_);
+  drillLine_->setObjectName("lblDrill");
+  drillLine_->setPalette(light);
+  drillLine_->hide();
 
   editor_ = placed(new NotationEditor(client_), "txtComp");
   QFont editorFont("Courier New");
@@ -239,6 +251,29 @@ void MainWindow::buildControls() {
   saveNoticeText_->setObjectName("picMsgText");
   saveNoticeText_->setGeometry(saveNotice_->rect());
   saveNotice_->hide();
+}
+
+std::optional<ExpectedPiece> MainWindow::expectedPieceOfEditor() {
+  const bool modifiedBefore = documentModified();
+  std::optional<ExpectedPiece> piece = expectedPieceOfPlay(program_, *preparation_);
+  keepUnchangedAfterPlay(modifiedBefore);
+  return piece;
+}
+
+void MainWindow::buildSingAlong() {
+  SingAlongHooks hooks;
+  hooks.expectedPiece = [this] { return expectedPieceOfEditor(); };
+  hooks.play = [this] { playClicked(); };
+  hooks.playing = [this] { return playing_; };
+  hooks.takeEnded = [this](const RecordedTake& take, const ExpectedPiece& piece) {
+    takeVerdicts_->takeEnded(take.samples, take.sampleRate, piece);
+  };
+  singAlong_ = new SingAlongCommand(this, *menus_, editor_, program_, *engine_, *prompts_, std::move(hooks));
+  practiceBar_ = addToolBar("Practice");
+  practiceBar_->setObjectName("tbrPractice");
+  practiceBar_->setMovable(false);
+  practiceBar_->addAction(menus_->singAlong);
+  practiceBar_->addAction(menus_->playAlong);
 }
 
 void MainWindow::buildSidePanel() {

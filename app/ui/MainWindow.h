@@ -14,12 +14,14 @@
 #include <functional>
 #include <memory>
 
+#include "app/ui/DrillFollower.h"
 #include "app/ui/HelpCommand.h"
 #include "app/ui/RecoveryKeeper.h"
 #include "app/ui/MainMenus.h"
 #include "app/ui/PlayFollower.h"
 #include "app/ui/PlaySpeedCommand.h"
 #include "app/ui/RecentFilesMenu.h"
+#include "app/ui/TakeVerdicts.h"
 #include "app/ui/ThaalamMenuCommands.h"
 #include "common/ui/QtEventPump.h"
 #include "common/ui/QtPrompts.h"
@@ -29,12 +31,14 @@
 #include "documents/StartupSettings.h"
 #include "editing/GamakamReference.h"
 #include "editing/PracticeForm.h"
+#include "editing/PracticeLogFile.h"
 #include "editing/ui/EditingAids.h"
 #include "editing/ui/EditorCommands.h"
 #include "editing/ui/EditorMarks.h"
 #include "editing/ui/NotationEditor.h"
 #include "editing/ui/NotationHighlighter.h"
 #include "editing/ui/LessonsPanel.h"
+#include "editing/ui/ProgressWindow.h"
 #include "program/ProgramState.h"
 #include "program/SaveWavCommand.h"
 #include "program/SaveWavHost.h"
@@ -44,7 +48,11 @@
 #include "sound/PlayPreparation.h"
 #include "sound/ui/PlayButtons.h"
 
+class QToolBar;
+
 namespace swarodi {
+
+class SingAlongCommand;
 
 // Makes the sound engine the window plays through, wired to the window and its program state.
 using SoundEngineFactory = std::function<std::unique_ptr<SoundEngine>(const EngineWiring&)>;
@@ -59,6 +67,9 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
 
   ProgramState& program() { return program_; }
   HelpCommand& help() { return *help_; }
+  SingAlongCommand& singAlong() { return *singAlong_; }
+  // A take's verdicts: where the sing-along recorder hands each take it ends.
+  TakeVerdicts& takeVerdicts() { return *takeVerdicts_; }
   // Start-up: the size from the screen's work area, centred a little above the middle, the frame
   // inside the work area.
   void placeOnScreen();
@@ -139,6 +150,10 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void buildAboutPanel();
   // The colours, the sounding-note box and the thaalam strip (MainWindowPlayViews.cpp).
   void buildPlayViews();
+  // Practice > Sing Along and Play Along, their toolbar and the pitch lane.
+  void buildSingAlong();
+  // What a take of the editor's text is held against, compiled as Save Wav compiles it.
+  std::optional<ExpectedPiece> expectedPieceOfEditor();
   void setColourNotation(bool on);
   void setShowThaalam(bool on);
   void compiledForPlay(int segment, int16_t result);
@@ -158,6 +173,13 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void tempoTextChanged();
   void tempoBoxLeft();
   void loopPassage();
+  // The practice log (MainWindowPractice.cpp): a drill's record, the lessons panel's column and
+  // the Progress window; trouble with the log is told once and goes no further.
+  void connectPractice();
+  void logDrill(const DrillProgress& drill);
+  void showProgressWindow();
+  void placeDrillLine();
+  void tellPracticeLogTrouble();
   void showTempoBeats();
   void countNotesClicked();
   void middleButtonPressed();
@@ -188,6 +210,10 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   QLabel* noteCount_ = nullptr;
   QLabel* tempoBeats_ = nullptr;
   PracticeForm practiceForm_;  // what Loop Passage last played
+  std::unique_ptr<PracticeLogFile> practiceLog_;
+  std::unique_ptr<DrillFollower> drill_;
+  QLabel* drillLine_ = nullptr;  // a drill's caption when the strip cannot show it
+  ProgressWindow* progressWindow_ = nullptr;
   QLabel* sruthiAdjust_ = nullptr;
   QCheckBox* showPlayBlock_ = nullptr;
   QCheckBox* loop_ = nullptr;
@@ -206,12 +232,15 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   ThaalamStrip* thaalamStrip_ = nullptr;
   PlayFollower* follower_ = nullptr;
   PlaySpeedCommand* speed_ = nullptr;
+  SingAlongCommand* singAlong_ = nullptr;
+  QToolBar* practiceBar_ = nullptr;
   DisplayOptions display_;
   std::function<void(int, int16_t)> compiledListener_;
   std::unique_ptr<EditingAids> editingAids_;
   std::unique_ptr<HelpCommand> help_;
   std::unique_ptr<DocumentCommands> documents_;
   std::unique_ptr<SaveWavCommand> saveWav_;
+  TakeVerdicts* takeVerdicts_ = nullptr;
   RecentFilesMenu* recentFiles_ = nullptr;
   QFrame* saveNotice_ = nullptr;
   QLabel* saveNoticeText_ = nullptr;

@@ -54,10 +54,14 @@ void MainWindow::loopPassage() {
   selectEditorText(static_cast<int>(passage.from), static_cast<int>(passage.to - passage.from));
   playing_ = true;
   const bool modifiedBefore = documentModified();
+  placeDrillLine();
+  drill_->start(*track, Tempo::fromText(box).hundredths());
   follower_->playStarted();
   speed_->playStarted();
   preparation_->playGivenText(track->text);
   follower_->playEnded();
+  // Stop, and whatever else cuts a play short, raises the stop flag; an ending by itself does not.
+  logDrill(drill_->finish(!program_.play.playStopFlag && !program_.compiler.stopRequested));
   playing_ = false;
   setTempoText(box);
   speed_->playEnded();
@@ -92,6 +96,7 @@ void MainWindow::editorTextChanged() {
   showButtonReady(kPlayButton);
   markStale();
   if (!programEdit_) userChangedDocument();
+  if (!programEdit_ && takeVerdicts_) takeVerdicts_->textEdited();
   noteCount_->clear();
   if (marks_) marks_->clear(EditorMark::RefusedPhrase);
 }

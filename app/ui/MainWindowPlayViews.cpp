@@ -1,4 +1,5 @@
 #include "app/ui/MainWindow.h"
+#include "app/ui/SingAlongCommand.h"
 #include "common/ui/Twips.h"
 #include "common/ui/Windows1252.h"
 
@@ -13,6 +14,7 @@ void MainWindow::buildPlayViews() {
   thaalamStrip_ = new ThaalamStrip(editor_);
   thaalamStrip_->hide();
   follower_ = new PlayFollower(this, program_, *engine_, *marks_, thaalamStrip_);
+  drill_ = std::make_unique<DrillFollower>(program_, *follower_, thaalamStrip_, drillLine_);
   follower_->stripShownChanged = [this](bool shown) {
     editor_->setTopStrip(thaalamStrip_, shown ? toPixels(this, kThaalamStripHeight) : 0);
   };
@@ -73,6 +75,7 @@ void MainWindow::compiledForPlay(int segment, int16_t result) {
   // The compile has selected the refused phrase; the underline keeps it in view after the message.
   if (result == compile_result::kRefused && display_.colourNotation)
     marks_->set(EditorMark::RefusedPhrase, selectionStart(), selectionLength());
+  singAlong_->compiled(segment, result);
   if (compiledListener_) compiledListener_(segment, result);
 }
 

@@ -59,6 +59,7 @@ void PlayFollower::playEnded() {
 
 void PlayFollower::follow() {
   const std::optional<BlockMoment> moment = engine_.soundingMoment();
+  momentHeard(moment);
   std::optional<EditorSelection> note;
   if (moment && program_.play.showPlayBlockChecked)
     note = soundingNoteSelection(program_.table, *moment, program_.compiler.playTextStart,

@@ -29,6 +29,8 @@ class PlayFollower : public QObject {
   std::function<void(bool shown)> stripShownChanged = [](bool) {};
   // Told the editor position of the note heard, -1 when none is.
   std::function<void(int position)> soundingNoteMoved = [](int) {};
+  // Told at each look at the device's clock what is heard, nothing when nothing is.
+  std::function<void(const std::optional<BlockMoment>& moment)> momentHeard = [](const std::optional<BlockMoment>&) {};
 
   void follow();
 

@@ -114,8 +114,28 @@ void EditorMarks::placeBox() {
   box_->raise();
 }
 
+void EditorMarks::setTints(const std::vector<NoteTint>& tints) {
+  if (tints.empty() && tints_.isEmpty()) return;
+  tints_.clear();
+  const int end = editor_->document()->characterCount() - 1;
+  for (const NoteTint& tint : tints) {
+    QTextEdit::ExtraSelection layer;
+    layer.cursor = QTextCursor(editor_->document());
+    layer.cursor.setPosition(std::clamp(tint.start, 0, end));
+    layer.cursor.setPosition(std::clamp(tint.start + tint.length, 0, end), QTextCursor::KeepAnchor);
+    layer.format.setForeground(tint.text);
+    if (tint.underline != QTextCharFormat::NoUnderline) {
+      layer.format.setUnderlineStyle(tint.underline);
+      layer.format.setUnderlineColor(tint.text);
+    }
+    tints_.append(layer);
+  }
+  show();
+}
+
 void EditorMarks::show() {
-  QList<QTextEdit::ExtraSelection> selections;
+  // The refused phrase comes last, so its underline shows over a tint.
+  QList<QTextEdit::ExtraSelection> selections = tints_;
   const size_t k = static_cast<size_t>(EditorMark::RefusedPhrase);
   if (shown_[k]) selections.append(layers_[k]);
   editor_->setExtraSelections(selections);

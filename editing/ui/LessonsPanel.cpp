@@ -3,6 +3,7 @@
 #include "common/ui/ReadableColours.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "common/ui/Twips.h"
 #include "common/ui/Windows1252.h"
@@ -21,6 +22,8 @@ constexpr int kMelamLeft = 3360;
 constexpr int kMelamWidth = 2760;
 constexpr int kThaalamLeft = 6240;
 constexpr int kThaalamWidth = 1200;
+constexpr int kProgressLeft = 7560;
+constexpr int kProgressWidth = 2280;
 constexpr int kGap = 75;
 constexpr int kClickToGoTo = -1;
 // The navigation line from left to right: Close first, because the panel ends half a label past
@@ -41,6 +44,13 @@ LessonsPanel::LessonsPanel(QWidget* parent) : QGroupBox(parent) {
   setFont(font);
   addLabel("Melam / Raagam", "lblLMHead", kMelamLeft, 300, kMelamWidth);
   addLabel("Thaalam", "lblTalHead", kThaalamLeft, 300, kThaalamWidth);
+  QLabel* progressHead = addLabel("Practised", "lblProgressHead", kProgressLeft, 300, kProgressWidth);
+  QFont small = font;
+  small.setPointSizeF(7);
+  // A green that keeps its contrast whatever the desktop's palette.
+  QPalette progressPalette = progressHead->palette();
+  progressPalette.setColor(QPalette::WindowText,
+                           readableOn(QColor(0, 110, 40), progressPalette.color(QPalette::Window)));
   for (int row = 1; row <= kLessonRowCount; ++row) {
     const int top = kFirstRowTop + (row - 1) * kRowStep;
     const size_t i = static_cast<size_t>(row - 1);
@@ -48,6 +58,9 @@ LessonsPanel::LessonsPanel(QWidget* parent) : QGroupBox(parent) {
         addLink("", QStringLiteral("lblLesson_%1").arg(row), kLessonLeft, top, kMelamLeft - kLessonLeft - kGap);
     melams_[i] = addLabel("", QStringLiteral("lblLM_%1").arg(row), kMelamLeft, top, kMelamWidth);
     thaalams_[i] = addLabel("", QStringLiteral("lblTal_%1").arg(row), kThaalamLeft, top, kThaalamWidth);
+    progress_[i] = addLabel("", QStringLiteral("lblProgress_%1").arg(row), kProgressLeft, top, kProgressWidth);
+    progress_[i]->setFont(small);
+    progress_[i]->setPalette(progressPalette);
   }
   instruction_ = addLabel("To load a Lesson click on the name above", "lblInstruction", kLessonLeft, 0, 0);
   webSite_ = addLink("Notes on the lessons in the help book", "lblWebSite", 0, 0, 0);
@@ -111,6 +124,7 @@ void LessonsPanel::layOut() {
   for (int index : kNavigationOrder)
     if (index >= 0) places.navigation[static_cast<size_t>(index)] = placeOf(navigation_[static_cast<size_t>(index)]);
   places = layOutLessonPanel(places, placeOf(lessons_.back()));
+  places.panel.width = std::max(places.panel.width, kProgressLeft + kProgressWidth + kGap);
 
   placeTwips(this, places.panel);
   placeTwips(instruction_, places.instruction);
@@ -136,9 +150,14 @@ void LessonsPanel::showLessonGroup(int group) {
     melams_[i]->setText(fromWindows1252(listed.melam));
     thaalams_[i]->setText(fromWindows1252(listed.thaalam));
     const bool visible = lessonRowShown(group, row);
-    for (QLabel* label : {lessons_[i], melams_[i], thaalams_[i]}) label->setVisible(visible);
+    for (QLabel* label : {lessons_[i], melams_[i], thaalams_[i], progress_[i]}) label->setVisible(visible);
   }
   webSite_->setVisible(lessonWebSiteShown(group));
+  refreshProgress();
+}
+
+void LessonsPanel::refreshProgress() {
+  for (int row = 1; row <= kLessonRowCount; ++row) progress_[static_cast<size_t>(row - 1)]->setText(progressOf(lessonGroup_, row));
 }
 
 bool LessonsPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <array>
+#include <functional>
 
 #include "editing/LessonTables.h"
 
@@ -17,6 +18,10 @@ class LessonsPanel : public QGroupBox {
 
   void showLessonGroup(int group);
   int lessonGroup() const { return lessonGroup_; }
+  // What the practice log says of row 1..10 of group 0..4, "" for nothing; asked each time a
+  // group shows.
+  std::function<QString(int group, int row)> progressOf = [](int, int) { return QString(); };
+  void refreshProgress();
 
  signals:
   void lessonClicked(int group, int row);
@@ -35,6 +40,7 @@ class LessonsPanel : public QGroupBox {
   std::array<QLabel*, kLessonRowCount> lessons_{};
   std::array<QLabel*, kLessonRowCount> melams_{};
   std::array<QLabel*, kLessonRowCount> thaalams_{};
+  std::array<QLabel*, kLessonRowCount> progress_{};
   QLabel* instruction_ = nullptr;
   QLabel* webSite_ = nullptr;
   QLabel* clickToGoTo_ = nullptr;

@@ -10,26 +10,33 @@ NotationEditor::NotationEditor(QWidget* parent) : QPlainTextEdit(parent) {
   setDocument(text);
 }
 
-void NotationEditor::setTopStrip(QWidget* strip, int height) {
-  strip_ = strip;
-  stripHeight_ = strip_ != nullptr ? height : 0;
-  if (strip_ != nullptr) {
-    strip_->setParent(this);
-    strip_->setVisible(height > 0);
+void NotationEditor::setTopStrip(QWidget* strip, int height) { setStrip(top_, strip, height); }
+
+void NotationEditor::setBottomStrip(QWidget* strip, int height) { setStrip(bottom_, strip, height); }
+
+void NotationEditor::setStrip(Strip& strip, QWidget* widget, int height) {
+  strip.widget = widget;
+  strip.height = widget != nullptr ? height : 0;
+  if (widget != nullptr) {
+    widget->setParent(this);
+    widget->setVisible(height > 0);
   }
-  setViewportMargins(0, stripHeight_, 0, 0);
-  placeStrip();
+  setViewportMargins(0, top_.height, 0, bottom_.height);
+  placeStrips();
 }
 
 void NotationEditor::resizeEvent(QResizeEvent* event) {
   QPlainTextEdit::resizeEvent(event);
-  placeStrip();
+  placeStrips();
 }
 
-void NotationEditor::placeStrip() {
-  if (strip_ == nullptr || stripHeight_ == 0) return;
+void NotationEditor::placeStrips() {
   // As wide as the text area, clear of the scroll bar.
-  strip_->setGeometry(viewport()->x(), contentsRect().top(), viewport()->width(), stripHeight_);
+  if (top_.widget != nullptr && top_.height > 0)
+    top_.widget->setGeometry(viewport()->x(), contentsRect().top(), viewport()->width(), top_.height);
+  if (bottom_.widget != nullptr && bottom_.height > 0)
+    bottom_.widget->setGeometry(viewport()->x(), contentsRect().bottom() + 1 - bottom_.height, viewport()->width(),
+                                bottom_.height);
 }
 
 }  // namespace swarodi

@@ -1,6 +1,7 @@
 #pragma once
-// The notation editor with room at its top for a strip of its own (the thaalam), inside its
-// frame, so that the editor keeps its place in the window whether the strip shows or not. Its
+// The notation editor with room at its top for a strip of its own (the thaalam) and at its
+// bottom for another (the pitch lane), inside its frame, so that the editor keeps its place in
+// the window whether the strips show or not. Its
 // document repaints only the lines a change touches (see LineRepaintLayout).
 #include <QPlainTextEdit>
 
@@ -13,15 +14,21 @@ class NotationEditor : public QPlainTextEdit {
 
   // The strip becomes the editor's child; a height of 0 gives its room back to the text.
   void setTopStrip(QWidget* strip, int height);
+  void setBottomStrip(QWidget* strip, int height);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void placeStrip();
+  struct Strip {
+    QWidget* widget = nullptr;
+    int height = 0;
+  };
+  void setStrip(Strip& strip, QWidget* widget, int height);
+  void placeStrips();
 
-  QWidget* strip_ = nullptr;
-  int stripHeight_ = 0;
+  Strip top_;
+  Strip bottom_;
 };
 
 }  // namespace swarodi

@@ -7,6 +7,8 @@ namespace swarodi {
 namespace {
 constexpr int kGroupGap = 6;
 constexpr int kCountWidth = 92;
+constexpr int kCaptionGap = 12;
+constexpr int kMinCellWidth = 18;  // "O X" still reads
 const QColor kStripBackground(0, 0, 128);  // the window's navy
 const QColor kCellBackground(236, 236, 236);
 const QColor kBeatCell(255, 255, 255);
@@ -40,12 +42,32 @@ void ThaalamStrip::setPosition(int aksharam, int avartanam) {
   update();
 }
 
+int ThaalamStrip::countWidth(const QString& caption) const {
+  if (caption.isEmpty()) return kCountWidth;
+  QFont bold = font();
+  bold.setBold(true);
+  return kCountWidth + QFontMetrics(bold).horizontalAdvance(caption) + kCaptionGap;
+}
+
+bool ThaalamStrip::setDrillCaption(const QString& caption) {
+  const int gaps = groups_.empty() ? 0 : static_cast<int>(groups_.size()) - 1;
+  const int room = width() - countWidth(caption) - 4 - gaps * kGroupGap;
+  const bool fits = caption.isEmpty() || (!codes_.empty() && room >= kMinCellWidth * static_cast<int>(codes_.size()));
+  const QString shown = fits ? caption : QString();
+  if (shown != drillCaption_) {
+    drillCaption_ = shown;
+    update();
+  }
+  return fits;
+}
+
 void ThaalamStrip::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kStripBackground);
   const int cells = static_cast<int>(codes_.size());
   const int gaps = groups_.empty() ? 0 : static_cast<int>(groups_.size()) - 1;
-  const int room = width() - kCountWidth - 4 - gaps * kGroupGap;
+  const int rightWidth = countWidth(drillCaption_);
+  const int room = width() - rightWidth - 4 - gaps * kGroupGap;
   if (cells == 0 || room <= 0) return;
   const double cellWidth = static_cast<double>(room) / cells;
   QFont font = painter.font();
@@ -71,6 +93,9 @@ void ThaalamStrip::paintEvent(QPaintEvent*) {
   }
   const QRect count(width() - kCountWidth, 0, kCountWidth - 2, height());
   painter.setPen(Qt::white);
+  if (!drillCaption_.isEmpty())
+    painter.drawText(QRect(width() - rightWidth, 0, rightWidth - kCountWidth, height()),
+                     Qt::AlignVCenter | Qt::AlignRight, drillCaption_);
   painter.drawText(count, Qt::AlignVCenter | Qt::AlignRight,
                    avartanam_ > 0 ? QStringLiteral("Avartanam %1").arg(avartanam_) : QStringLiteral("Avartanam"));
 }

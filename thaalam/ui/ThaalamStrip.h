@@ -17,6 +17,10 @@ class ThaalamStrip : public QWidget {
   void setCycle(const std::vector<int32_t>& beatCodes, const std::vector<AngaGroup>& groups);
   // aksharam -1 lights nothing; avartanam 0 shows no count.
   void setPosition(int aksharam, int avartanam);
+  // A drill's repeat and tempo, before the count; empty shows none. False, showing none, when
+  // the strip is too narrow for it beside readable cells.
+  bool setDrillCaption(const QString& caption);
+  const QString& drillCaption() const { return drillCaption_; }
 
   int litAksharam() const { return aksharam_; }
   int avartanam() const { return avartanam_; }
@@ -26,10 +30,13 @@ class ThaalamStrip : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Room at the right for the count and the drill's caption.
+  int countWidth(const QString& caption) const;
   std::vector<int32_t> codes_;
   std::vector<AngaGroup> groups_;
   int aksharam_ = -1;
   int avartanam_ = 0;
+  QString drillCaption_;
 };
 
 }  // namespace swarodi

@@ -1,0 +1,319 @@
+// Repeat After Me: phrases cut from the editor's text, each followed by a gap as long as itself
+// in a real render, the thaalam running on through the gaps, and answers scored against the
+// phrase moved into its gap.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "CompileFixture.h"
+#include "editing/CallAndResponse.h"
+#include "editing/RepeatLoop.h"
+#include "sound/BlockTempo.h"
+#include "sound/WavExport.h"
+#include "sound/practice/TakeScore.h"
+#include "sound/synth/WavReader.h"
+
+namespace swarodi {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> phraseTexts(const std::string& text, size_t selectionStart, size_t selectionLength) {
+  std::vector<std::string> out;
+  for (const TextRange& r : repeatPhrases(text, selectionStart, selectionLength)) {
+    std::string piece = text.substr(r.from, r.to - r.from);
+    piece.erase(0, piece.find_first_not_of(" \n"));
+    piece.erase(piece.find_last_not_of(" \n") + 1);
+    out.push_back(piece);
+  }
+  return out;
+}
+
+TEST(CallAndResponse, PhrasesAreTheCaretsBarsOrTheSelectionsBlocks) {
+  struct Case {
+    const char* text;
+    size_t selectionStart, selectionLength;
+    std::vector<std::string> phrases;
+  };
+  const std::string twoParagraphs = "sa ri | ga ma |\n\npa da | ni Sa\nSa ni |";
+  const Case cases[] = {
+      {"sa ri ga ma | pa da ni Sa |", 3, 0, {"sa ri ga ma", "pa da ni Sa"}},
+      // The paragraph the caret is in, or the next one from a blank line.
+      {twoParagraphs.c_str(), 20, 0, {"pa da", "ni Sa\nSa ni"}},
+      {twoParagraphs.c_str(), 16, 0, {"pa da", "ni Sa\nSa ni"}},
+      {twoParagraphs.c_str(), 2, 0, {"sa ri", "ga ma"}},
+      // A selection's blocks end at thaalam marks too; a bar keeps its marks.
+      {"sa ri + ga ma | pa da", 0, 21, {"sa ri", "+ ga ma", "pa da"}},
+      {"sa ri + ga ma | pa da", 0, 0, {"sa ri + ga ma", "pa da"}},
+      // Bars in comments and directives are not bars.
+      {"sa [a | b] ri | {t20|} ga", 0, 0, {"sa [a | b] ri", "{t20|} ga"}},
+      {"", 0, 0, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(phraseTexts(c.text, c.selectionStart, c.selectionLength), c.phrases)
+        << c.text << " @" << c.selectionStart << "+" << c.selectionLength;
+}
+
+TEST(CallAndResponse, AManualBeatIsStruckAgainAtItsPlaceInTheGap) {
+  test::CompileFixture fixture(3, 4);
+  const std::string text = "+ sa ri ga ma + pa da ni Sa |";
+  std::string error;
+  const auto rounds = buildRepeatRounds(
+      text, repeatPhrases(text, 0, 0),
+      {fixture.program.melam, fixture.program.frequencies, fixture.program.settings, "32"}, error);
+  ASSERT_TRUE(rounds) << error;
+  ASSERT_EQ(rounds->size(), 1u);
+  const std::string& round = (*rounds)[0].text;
+  const std::string gap = round.substr(round.find(" |\n") + 3);
+  EXPECT_EQ(std::count(gap.begin(), gap.end(), '+'), 2) << round;
+}
+
+TEST(CallAndResponse, WhatCannotBeRepeatedIsSaidSo) {
+  test::CompileFixture fixture(3, 4);
+  const RepeatCompileParts parts{fixture.program.melam, fixture.program.frequencies, fixture.program.settings, "32"};
+  struct Case {
+    std::string text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"", "There is no phrase to repeat here"},
+      {"; ; | [only words] |", "There is no note to repeat here"},
+      {"sa ri ga ma pa da ni Sa Ri Ga Ma Ga Ri Sa ni da pa ma ga ri sa |", "Phrase exceeds 20 notes"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(buildRepeatRounds(c.text, repeatPhrases(c.text, 0, 0), parts, error)) << c.text;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+}
+
+struct RepeatCase {
+  const char* name;
+  const char* text;
+  size_t selectionStart, selectionLength;
+  size_t phrases;
+};
+
+const RepeatCase kCases[] = {
+    {"Bars", "sa ri ga ma | pa da ni Sa |", 0, 0, 2},
+    {"SelectedBlocks", "sa ri ga ma | pa da ni Sa | Sa ni da pa | ma ga ri sa |", 13, 28, 2},
+    {"Janta", "sa sa ri ri ga ga ma ma | pa pa da da ni ni Sa Sa |", 0, 0, 2},
+    {"Gamakam", "ri ga,(( ma ga ma ga ma ga )) ri sa | sa ri ga ma |", 0, 0, 2},
+    // The speed and the tempo of a bar carry into the next one.
+    {"SpeedAndTempoCarried", "{t24}(sa ri ga ma | pa da ni Sa) | ga, ma |", 0, 0, 3},
+};
+
+// A flute with no drone: a phrase's first sound stands out of the gap's silence.
+class Repeat {
+ public:
+  explicit Repeat(const RepeatCase& c, ThaalamMode thaalam = ThaalamMode::None) : fixture_(3, 4), case_(c) {
+    fixture_.program.settings.thaalamMode = thaalam;
+    std::string error;
+    const auto built = buildRepeatRounds(c.text, repeatPhrases(c.text, c.selectionStart, c.selectionLength),
+                                         parts(), error);
+    EXPECT_TRUE(built) << error;
+    if (built) rounds = *built;
+    text = repeatText(rounds, 0, rounds.size());
+    EXPECT_EQ(fixture_.play(text), 0);
+    table = fixture_.program.table;
+    windows = answerWindows(table, rate(), saHz(), rounds, 0, rounds.size());
+  }
+
+  RepeatCompileParts parts() {
+    return {fixture_.program.melam, fixture_.program.frequencies, fixture_.program.settings, "32"};
+  }
+  int32_t rate() const { return fixture_.program.settings.sampleRate; }
+  double saHz() const { return compiledSaHz(fixture_.program.settings.sruthiPitch, fixture_.program.settings.pitchReference); }
+  double aksharamSamples() const {
+    const PlaySettings& settings = fixture_.program.settings;
+    return samplesPerAksharam(blockAksharamSeconds(table, 0, settings), SampleClock(settings.sampleRate));
+  }
+  int64_t samplesAt(int64_t units) const { return SampleClock(rate()).samplesAtUnits(units); }
+
+  // The units of each block of the case's own text as Play compiles it.
+  std::vector<int64_t> playedBlockUnits() {
+    test::CompileFixture plain(3, 4);
+    const std::string own = case_.selectionLength ? std::string(case_.text).substr(case_.selectionStart, case_.selectionLength)
+                                                  : std::string(case_.text);
+    EXPECT_EQ(plain.play(own), 0);
+    std::vector<int64_t> units;
+    for (int k = 0; k <= plain.program.table.lastBlockIndex; ++k)
+      units.push_back(tableUnits(blockAlone(plain.program.table, k)));
+    return units;
+  }
+
+  std::vector<int16_t> render(const BlockTable& played, int droneLevel = 0) {
+    const fs::path path = fs::temp_directory_path() / ("swarodi-repeat-" + std::to_string(getpid()) + ".wav");
+    std::vector<int16_t> buffer(kRenderCapacityBytes / 2), sruthi(kSruthiBufferBytes / 2);
+    std::vector<uint8_t> beat(kBeatBufferBytes);
+    ToneSynth synth;
+    std::string sruthiFile;
+    WavExport job{fixture_.program.settings, fixture_.prompts, synth, buffer.data(), sruthi.data(), beat.data(),
+                  path.string()};
+    EXPECT_GT(exportWav(job, played, played.lastBlockIndex, 3, droneLevel, sruthiFile), 0);
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    fs::remove(path);
+    const auto wav = parseWav(bytes);
+    return wav ? wav->samples : std::vector<int16_t>{};
+  }
+
+  std::vector<int16_t> renderAlone(const std::string& phrase) {
+    test::CompileFixture alone(3, 4);
+    EXPECT_EQ(alone.play(phrase), 0);
+    return render(alone.program.table);
+  }
+
+  // The table with one note of the first phrase sung 30 cents sharp.
+  BlockTable sharpened(size_t note) const {
+    BlockTable out = table;
+    const int32_t phraseEnd = static_cast<int32_t>(rounds[0].text.find(" |\n"));
+    std::vector<int32_t> starts;
+    for (size_t w = 0; w < out.words.size(); ++w) {
+      const int32_t start = out.noteText[w].start;
+      if (start <= 0 || start > phraseEnd) continue;
+      if (starts.empty() || starts.back() != start) starts.push_back(start);
+      if (starts.size() == note + 1)
+        out.words[w] = static_cast<int32_t>(std::lround(out.words[w] * std::exp2(30.0 / 1200.0)));
+    }
+    return out;
+  }
+
+  std::vector<RepeatRound> rounds;
+  std::string text;
+  BlockTable table;
+  std::vector<AnswerWindow> windows;
+
+ private:
+  static BlockTable blockAlone(const BlockTable& table, int k) {
+    BlockTable one = table;
+    const int16_t from = table.blockStart[k];
+    const int16_t to = table.blockStart[k + 1];
+    std::copy(table.words.begin() + from, table.words.begin() + to, one.words.begin());
+    one.blockStart[0] = 0;
+    one.lastBlockIndex = 0;
+    one.blockTableFill = static_cast<int16_t>(to - from - 1);
+    endBlockTable(one);
+    return one;
+  }
+
+  test::CompileFixture fixture_;
+  RepeatCase case_;
+};
+
+// The first sample above a whisper at or after `from`.
+int64_t firstSound(const std::vector<int16_t>& samples, int64_t from) {
+  for (auto i = static_cast<size_t>(std::max<int64_t>(from, 0)); i < samples.size(); ++i)
+    if (std::abs(samples[i]) > 64) return static_cast<int64_t>(i);
+  return -1;
+}
+
+class CallAndResponseRender : public ::testing::TestWithParam<RepeatCase> {};
+
+TEST_P(CallAndResponseRender, EachGapLastsAsLongAsItsPhrase) {
+  Repeat repeat(GetParam());
+  ASSERT_EQ(repeat.rounds.size(), GetParam().phrases);
+  // The phrases last as the blocks of a plain play of the same text do.
+  std::vector<int64_t> played = repeat.playedBlockUnits();
+  played.erase(std::remove(played.begin(), played.end(), 0), played.end());
+  ASSERT_GE(played.size(), repeat.rounds.size());
+  for (size_t k = 0; k < repeat.rounds.size(); ++k) EXPECT_EQ(repeat.rounds[k].phraseUnits, played[k]) << k;
+
+  int64_t units = 0;
+  for (const RepeatRound& round : repeat.rounds) units += 2 * round.phraseUnits;
+  EXPECT_EQ(tableUnits(repeat.table), units);
+
+  // In the render, nothing sounds as a gap ends, and each phrase is first heard where its round
+  // starts, give or take the few samples by which the oscillator's phase, carried from the phrase
+  // before, moves its attack against the phrase rendered alone.
+  const std::vector<int16_t> samples = repeat.render(repeat.table);
+  int64_t start = 0;
+  for (const RepeatRound& round : repeat.rounds) {
+    const int64_t expected = repeat.samplesAt(start);
+    const int64_t heard = firstSound(samples, expected - repeat.samplesAt(20));
+    const int64_t alone = firstSound(repeat.renderAlone(round.text.substr(0, round.text.find(" |\n"))), 0);
+    ASSERT_GE(heard, expected) << "a gap ends early, before the round starting at sample " << expected;
+    EXPECT_NEAR(heard - expected, alone, 8) << "the round starting at sample " << expected;
+    start += 2 * round.phraseUnits;
+  }
+  EXPECT_GE(static_cast<int64_t>(samples.size()), repeat.samplesAt(start));
+}
+
+TEST_P(CallAndResponseRender, TheThaalamKeepsItsAksharamsThroughTheGaps) {
+  Repeat beating(GetParam(), ThaalamMode::Auto);
+  Repeat silent(GetParam(), ThaalamMode::None);
+  const std::vector<int16_t> withBeats = beating.render(beating.table);
+  const std::vector<int16_t> without = silent.render(silent.table);
+  ASSERT_EQ(withBeats.size(), without.size());
+  // The beats alone, and where each stroke begins after a quiet stretch.
+  std::vector<int64_t> strokes;
+  int64_t heardLast = -beating.samplesAt(1600);
+  for (size_t i = 0; i < withBeats.size(); ++i) {
+    if (std::abs(withBeats[i] - without[i]) <= 20) continue;
+    const auto at = static_cast<int64_t>(i);
+    if (at - heardLast > beating.samplesAt(16)) strokes.push_back(at);
+    heardLast = at;
+  }
+  // Every aksharam of the rounds, in the phrases and the gaps alike, has its stroke, and no
+  // stroke falls anywhere else (a stroke's own variation moves its first audible sample a little).
+  const double aksharam = beating.aksharamSamples();
+  const double end = beating.windows.back().endSeconds * beating.rate();
+  ASSERT_GE(end, 2 * aksharam);
+  size_t heard = 0;
+  for (const int64_t stroke : strokes) {
+    if (stroke >= end) break;
+    EXPECT_NEAR(stroke, std::round(stroke / aksharam) * aksharam, 8.0) << "a stroke off the aksharams";
+    ++heard;
+  }
+  EXPECT_EQ(heard, static_cast<size_t>(std::ceil(end / aksharam)));
+}
+
+TEST_P(CallAndResponseRender, AnAnswerLikeThePhraseIsGoodAndOneSharpNoteIsNot) {
+  Repeat repeat(GetParam());
+  ASSERT_FALSE(repeat.windows.empty());
+  const AnswerWindow& window = repeat.windows[0];
+  ASSERT_GE(window.piece.notes.size(), 2u);
+  const std::string editor = GetParam().text;
+  for (const ExpectedNote& note : window.piece.notes) {
+    ASSERT_GE(note.editorStart, static_cast<int32_t>(repeat.rounds[0].phrase.from));
+    EXPECT_LT(note.editorStart, static_cast<int32_t>(repeat.rounds[0].phrase.to));
+    EXPECT_NE(std::string("srgmpdnSRGMPDN").find(editor[static_cast<size_t>(note.editorStart)]), std::string::npos);
+  }
+  // The student's take: silence while the phrase plays, the phrase itself in the gap.
+  const auto answerFrom = [&](const std::vector<int16_t>& rendered) {
+    const auto gap = static_cast<size_t>(std::llround(window.startSeconds * repeat.rate()));
+    std::vector<int16_t> take(static_cast<size_t>(window.endSeconds * repeat.rate()) + 1, 0);
+    for (size_t i = 0; i + gap < take.size() && i < rendered.size(); ++i) take[gap + i] = rendered[i];
+    return scoreTake(window.piece, trackPitch(take, repeat.rate()));
+  };
+  const TakeScore good = answerFrom(repeat.render(repeat.table));
+  EXPECT_TRUE(allGood(good)) << answerLine(0, repeat.rounds.size(), 1, good);
+
+  const size_t sharpNote = 1;
+  const TakeScore sharp = answerFrom(repeat.render(repeat.sharpened(sharpNote)));
+  EXPECT_FALSE(allGood(sharp));
+  EXPECT_NE(sharp.notes[sharpNote].verdict, Verdict::Good);
+
+  // Loop plays the phrase again after the sharp answer, and goes on after the good one.
+  RepeatLoop loop(repeat.rounds.size(), true);
+  loop.answered(sharp);
+  EXPECT_EQ(loop.phrase(), 0u);
+  EXPECT_EQ(loop.attempt(), 2);
+  loop.answered(good);
+  EXPECT_EQ(loop.phrase(), 1u);
+  EXPECT_EQ(loop.attempt(), 1);
+  RepeatLoop once(repeat.rounds.size(), false);
+  once.answered(sharp);
+  EXPECT_EQ(once.phrase(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CallAndResponseRender, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace swarodi

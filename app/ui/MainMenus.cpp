@@ -59,6 +59,7 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   // Under Lessons: the menu bar has no room left for one more title at 800 pixels.
   practice = addSubmenu(lessons, "&Practice", "mnuPractice");
   loopPassage = addItem(practice, "&Loop Passage...", "mnuLoopPassage");
+  repeatAfterMe = addItem(practice, "Repeat &After Me", "mnuRepeatAfterMe");
   progress = addItem(practice, "P&rogress...", "mnuProgress");
   practice->addSeparator();
   openTake = addItem(practice, "&Open Take...", "mnuOpenTake");

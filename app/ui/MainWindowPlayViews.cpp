@@ -70,6 +70,7 @@ void MainWindow::compiledForPlay(int segment, int16_t result) {
   // The compile has selected the refused phrase; the underline keeps it in view after the message.
   if (result == compile_result::kRefused && display_.colourNotation)
     marks_->set(EditorMark::RefusedPhrase, selectionStart(), selectionLength());
+  if (repeat_) repeat_->compiled(result);
   if (compiledListener_) compiledListener_(segment, result);
 }
 

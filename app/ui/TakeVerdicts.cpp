@@ -52,19 +52,21 @@ TakeVerdicts::TakeVerdicts(QWidget* window, MainMenus& menus, EditorView& editor
 
 void TakeVerdicts::takeEnded(std::vector<int16_t> samples, int32_t sampleRate, std::optional<ExpectedPiece> piece) {
   if (!piece) piece = expectedPiece_();
-  if (piece) scoreAndShow(std::move(samples), sampleRate, std::move(*piece), "Sung against the text in the editor.");
+  if (!piece) return;
+  const PitchTrack sung = trackPitch(samples, sampleRate);
+  show(scored(std::move(samples), sampleRate, std::move(*piece), sung), "Sung against the text in the editor.");
 }
 
-void TakeVerdicts::scoreAndShow(std::vector<int16_t> samples, int32_t sampleRate, ExpectedPiece piece,
-                                const QString& origin) {
+TakeVerdicts::Take TakeVerdicts::scored(std::vector<int16_t> samples, int32_t sampleRate, ExpectedPiece piece,
+                                        const PitchTrack& sung) {
   Take take;
   take.text = editor_.editorText();
-  take.score = scoreTake(piece, trackPitch(samples, sampleRate), thresholds_);
+  take.score = scoreTake(piece, sung, thresholds_);
   take.worst = worstIndexes(take.score);
   take.samples = std::move(samples);
   take.sampleRate = sampleRate;
   take.piece = std::move(piece);
-  show(std::move(take), origin);
+  return take;
 }
 
 void TakeVerdicts::openTake() {
@@ -81,7 +83,17 @@ void TakeVerdicts::openTake() {
     prompts_.message("The take cannot be opened: " + error + ".", "Open Take");
     return;
   }
+  if (editor_.editorText().find_first_not_of(" \t\r\n") == std::string::npos) {
+    prompts_.message("There is no notation to hold the take against: type or open the piece it was sung to first.",
+                     "Open Take");
+    return;
+  }
+  // A take is of the whole piece, whatever is selected now (the last place heard, perhaps).
+  const int selectionStart = editor_.selectionStart();
+  const int selectionLength = editor_.selectionLength();
+  editor_.selectEditorText(0, 0);
   std::optional<ExpectedPiece> piece = expectedPiece_();
+  editor_.selectEditorText(selectionStart, selectionLength);
   if (!piece) return;
   // Verdicts kept beside the take are shown as they were made, if they are of this text.
   const fs::path verdictsPath = verdictsPathOf(*path);
@@ -94,6 +106,7 @@ void TakeVerdicts::openTake() {
     const std::string text = editor_.editorText();
     if (stored && verdictsOfRecording(*stored, wav->samples.size(), wav->sampleRate) &&
         matchVerdicts(*stored, *piece, text)) {
+      if (showInLane) showInLane(*piece, trackPitch(wav->samples, wav->sampleRate));
       Take take{std::move(wav->samples), wav->sampleRate, std::move(*piece), std::move(stored->score),
                 std::move(stored->worst), text};
       show(std::move(take), "Verdicts read from " + fileNameOf(verdictsPath) + ".");
@@ -107,7 +120,9 @@ void TakeVerdicts::openTake() {
     else
       origin = "Scored again: the verdicts in " + fileNameOf(verdictsPath) + " are of another text or recording.";
   }
-  scoreAndShow(std::move(wav->samples), wav->sampleRate, std::move(*piece), origin);
+  const PitchTrack sung = trackPitch(wav->samples, wav->sampleRate);
+  if (showInLane) showInLane(*piece, sung);
+  show(scored(std::move(wav->samples), wav->sampleRate, std::move(*piece), sung), origin);
 }
 
 void TakeVerdicts::saveTake() {
@@ -131,7 +146,7 @@ void TakeVerdicts::saveTake() {
     return;
   const std::string report = keptVerdictReport(take_->score, take_->text, take_->samples.size(), take_->sampleRate);
   if (const std::optional<std::string> failed = writeTakeFiles(*path, take_->samples, take_->sampleRate, report))
-    prompts_.message("The take was not saved: " + *failed + ".", "Save Take", PromptButtons::Ok, PromptIcon::Critical);
+    prompts_.message("Save Take: " + *failed + ".", "Save Take", PromptButtons::Ok, PromptIcon::Critical);
 }
 
 void TakeVerdicts::chooseThresholds() {
@@ -139,6 +154,12 @@ void TakeVerdicts::chooseThresholds() {
   if (!chosen) return;
   thresholds_ = *chosen;
   storeScoreThresholds(optionsFilePath(), thresholds_, prompts_);
+  // The take shown is judged again at once, so the change can be seen.
+  if (!take_ || stale_) return;
+  Take& shown = *take_;
+  const PitchTrack sung = trackPitch(shown.samples, shown.sampleRate);
+  show(scored(std::move(shown.samples), shown.sampleRate, std::move(shown.piece), sung),
+       "Judged again with the new thresholds.");
 }
 
 void TakeVerdicts::textEdited() {

@@ -39,6 +39,9 @@ class TakeVerdicts : public QObject {
   // The user edited the text: the colours and places no longer fit it.
   void textEdited();
 
+  // Where a reopened take is drawn: the pitch lane, once the window has one.
+  std::function<void(const ExpectedPiece& piece, const PitchTrack& sung)> showInLane;
+
   const ScoreThresholds& thresholds() const { return thresholds_; }
   VerdictsPanel* panel() const { return panel_; }
 
@@ -51,7 +54,7 @@ class TakeVerdicts : public QObject {
     std::vector<int> worst;
     std::string text;  // as the verdicts' positions read it
   };
-  void scoreAndShow(std::vector<int16_t> samples, int32_t sampleRate, ExpectedPiece piece, const QString& origin);
+  Take scored(std::vector<int16_t> samples, int32_t sampleRate, ExpectedPiece piece, const PitchTrack& sung);
   void show(Take take, const QString& origin);
   void placeChosen(int noteIndex);
 

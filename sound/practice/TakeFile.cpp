@@ -45,7 +45,9 @@ std::optional<std::string> writeTakeFiles(const std::filesystem::path& takePath,
   const std::string_view data(reinterpret_cast<const char*>(samples.data()), samples.size_bytes());
   if (auto failed = replaceWith(takePath, std::string_view(reinterpret_cast<const char*>(header.data()), header.size()), data))
     return failed;
-  return replaceWith(verdictsPathOf(takePath), verdictsJson, "\n");
+  if (auto failed = replaceWith(verdictsPathOf(takePath), verdictsJson, "\n"))
+    return "the recording was saved, but not its verdicts: " + *failed;
+  return std::nullopt;
 }
 
 }  // namespace swarodi

@@ -15,8 +15,8 @@ std::optional<WavSamples> readTakeFile(const std::string& path, std::string& err
 
 std::filesystem::path verdictsPathOf(const std::filesystem::path& takePath);
 
-// Both files through the replacing writer; on failure the message names the file that could not
-// be written, and that file's old bytes are kept.
+// Both files through the replacing writer, the recording first; on failure the message names the
+// file that could not be written, whose old bytes are kept.
 std::optional<std::string> writeTakeFiles(const std::filesystem::path& takePath, std::span<const int16_t> samples,
                                           int32_t sampleRate, const std::string& verdictsJson);
 

@@ -21,7 +21,8 @@ std::string pitchWords(const NoteVerdict& v) {
   }
   if (!v.pitchErrorCents || std::lround(*v.pitchErrorCents) == 0) return words.empty() ? "in tune" : words;
   if (!words.empty()) words += " and ";
-  return words + rounded(*v.pitchErrorCents) + (*v.pitchErrorCents > 0 ? " cents sharp" : " cents flat");
+  const bool one = std::lround(std::abs(*v.pitchErrorCents)) == 1;
+  return words + rounded(*v.pitchErrorCents) + (one ? " cent" : " cents") + (*v.pitchErrorCents > 0 ? " sharp" : " flat");
 }
 }  // namespace
 

@@ -148,6 +148,7 @@ TEST(VerdictSummary, SharesAddUpAndPlacesReadAsATeacherSaysThem) {
   } cases[] = {
       {verdict(2, 6, 2, 0.64, 315.7, -12.0, std::nullopt, Verdict::Off), "ga", "ga at 0.64 s: 316 cents sharp, 12 ms early"},
       {verdict(0, 0, 2, 2.0, -20.0, 0.2, std::nullopt, Verdict::Fair), "ri", "ri at 2.00 s: 20 cents flat"},
+      {verdict(0, 0, 2, 2.0, 1.4, 1.0, std::nullopt, Verdict::Good), "ri", "ri at 2.00 s: 1 cent sharp, 1 ms late"},
       {verdict(0, 0, 2, 0.0, 0.2, 95.0, std::nullopt, Verdict::Fair), "sa", "sa at 0.00 s: in tune, 95 ms late"},
       {verdict(0, 0, 3, 1.0, std::nullopt, std::nullopt, 41.6, Verdict::Off), "ga,", "ga, at 1.00 s: contour 42 cents away"},
       {octave, "Sa", "Sa at 1.50 s: an octave low and 4 cents sharp, 30 ms late"},

@@ -15,6 +15,7 @@
 
 #include "editing/PracticeLog.h"
 #include "common/RegularFileRead.h"
+#include "common/ui/ReadableColours.h"
 #include "editing/PracticeLogFile.h"
 #include "support/UiTestSupport.h"
 #include "thaalam/ui/ThaalamStrip.h"
@@ -55,6 +56,7 @@ class PracticeProgressTest : public QObject {
   void aStoppedDrillKeepsOnlyWhatWasPlayedThrough();
   void withoutTheStripTheTopRowShowsTheRepeat();
   void aDamagedLogIsToldOnceAndSetAside();
+  void theProgressReadsOnLightAndDarkPalettes();
 
  private:
   std::unique_ptr<QTemporaryDir> data_;
@@ -168,6 +170,23 @@ void PracticeProgressTest::aDamagedLogIsToldOnceAndSetAside() {
   f.find<QAction>("mnuProgress")->trigger();
   QCOMPARE(f.prompts.shown.size(), size_t(1));
   QCOMPARE(f.window->findChild<QDialog*>("frmProgress")->findChild<QTableWidget*>("grdProgress")->rowCount(), 0);
+}
+
+void PracticeProgressTest::theProgressReadsOnLightAndDarkPalettes() {
+  const QPalette light = QApplication::palette();
+  QPalette dark = light;
+  dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  for (const QPalette& palette : {light, dark}) {
+    QApplication::setPalette(palette);
+    test::WindowFixture f;
+    f.find<QAction>("mnuLessons_0")->trigger();
+    auto* shown = f.find<QLabel>("lblProgress_1");
+    const QColor text = shown->palette().color(QPalette::WindowText);
+    const QColor ground = f.find<QGroupBox>("fraLessons")->palette().color(QPalette::Window);
+    QVERIFY2(contrastRatio(text, ground) >= 4.5, qPrintable(text.name() + " on " + ground.name()));
+  }
+  QApplication::setPalette(light);
 }
 
 QTEST_MAIN(PracticeProgressTest)

@@ -11,7 +11,9 @@
 #include <fstream>
 
 #include "app/ui/VerdictsPanel.h"
+#include "common/ui/ReadableColours.h"
 #include "documents/OptionsFile.h"
+#include "sound/practice/TakeFile.h"
 #include "support/UiTestSupport.h"
 
 using namespace swarodi;
@@ -62,6 +64,7 @@ class TakeVerdictsTest : public QObject {
   void aKeptTakeOpensWithItsOwnVerdictsWhileTheyFit();
   void unreadableFilesAreToldAndChangeNothing();
   void thresholdsAreKeptAndRefusedOutOfOrder();
+  void theClassesReadOnLightAndDarkEditors();
 
  private:
   fs::path folder() const { return fs::path(dir_->path().toStdString()); }
@@ -107,6 +110,11 @@ void TakeVerdictsTest::theWrongNoteIsColouredListedAndPlayed() {
   QCOMPARE(f.window->program().play.lastCompiledText, std::string("ga"));
   // Opening a take is no change to the document.
   QVERIFY(!f.window->documentModified());
+  // With the place still selected, a take is still held against the whole piece.
+  openTake(f, folder() / "wrong.wav");
+  QCOMPARE(tints(f).size(), size_t{5});
+  QCOMPARE(f.window->selectionStart(), kWrongStart);
+  QCOMPARE(f.window->selectionLength(), 2);
 
   // An edit leaves the colours behind: they would point at other notes.
   f.find<QPlainTextEdit>("txtComp")->textCursor().insertText("sa ");
@@ -132,11 +140,40 @@ void TakeVerdictsTest::aKeptTakeOpensWithItsOwnVerdictsWhileTheyFit() {
   QCOMPARE(origin(f), QString("Verdicts read from kept.json."));
   QCOMPARE(f.find<QListWidget>("lstWorstPlaces")->count(), 1);
 
+  // What swarodi-cli score printed for a take opens the same way.
+  std::ofstream(folder() / "piece.txt") << kPiece;
+  const std::string score = "cd '" + folder().string() + "' && SWARODI_AUDIO=null '" + SWARODI_CLI_PATH +
+                            "' score piece.txt --take wrong.wav > wrong.json";
+  QCOMPARE(std::system(score.c_str()), 0);
+  openTake(f, folder() / "wrong.wav");
+  QCOMPARE(origin(f), QString("Verdicts read from wrong.json."));
+  QVERIFY(f.find<QListWidget>("lstWorstPlaces")->item(0)->text().startsWith("ga at 0.64 s: "));
+
   // Saving again over the kept take asks before the verdicts beside it are replaced.
   f.prompts.fileAnswers.push_back(kept.string());
   f.prompts.answers.push_back(PromptAnswer::No);
   f.find<QAction>("mnuSaveTake")->trigger();
   QCOMPARE(f.prompts.shown.back().title, std::optional<std::string>("Save Take"));
+
+  // A file that cannot be written is told, and nothing beside it is touched.
+  const struct {
+    fs::path take;
+    const char* said;
+  } failures[] = {
+      {folder() / "absent" / "take.wav", "cannot write"},
+      {folder() / "blocked.wav", "the recording was saved, but not its verdicts"},
+  };
+  fs::create_directory(folder() / "blocked.json");
+  for (const auto& failure : failures) {
+    f.prompts.fileAnswers.push_back(failure.take.string());
+    f.prompts.answers.push_back(PromptAnswer::Yes);  // replacing blocked.json, which is a folder
+    if (!fs::exists(verdictsPathOf(failure.take))) f.prompts.answers.pop_back();
+    f.prompts.answers.push_back(PromptAnswer::Ok);
+    f.find<QAction>("mnuSaveTake")->trigger();
+    QVERIFY2(f.prompts.shown.back().text.find(failure.said) != std::string::npos, f.prompts.shown.back().text.c_str());
+  }
+  QVERIFY(!fs::exists(folder() / "absent"));
+  QVERIFY(fs::is_directory(folder() / "blocked.json"));
 
   // Another text: the kept verdicts are not its own, so the take is scored against it.
   f.typeText("sa ri pa ma pa -");
@@ -147,6 +184,9 @@ void TakeVerdictsTest::aKeptTakeOpensWithItsOwnVerdictsWhileTheyFit() {
 
 void TakeVerdictsTest::unreadableFilesAreToldAndChangeNothing() {
   test::WindowFixture f;
+  f.prompts.answers.push_back(PromptAnswer::Ok);
+  openTake(f, folder() / "wrong.wav");  // nothing to hold it against
+  QVERIFY(f.prompts.shown.back().text.find("no notation") != std::string::npos);
   f.typeText(kPiece);
   f.window->program().document.documentModified = 0;
   f.prompts.answers.push_back(PromptAnswer::Ok);
@@ -172,6 +212,8 @@ void TakeVerdictsTest::unreadableFilesAreToldAndChangeNothing() {
 
 void TakeVerdictsTest::thresholdsAreKeptAndRefusedOutOfOrder() {
   test::WindowFixture f;
+  f.typeText(kPiece);
+  openTake(f, folder() / "wrong.wav");
   QTimer::singleShot(0, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     QVERIFY(dialog && dialog->objectName() == "frmVerdictThresholds");
@@ -180,6 +222,7 @@ void TakeVerdictsTest::thresholdsAreKeptAndRefusedOutOfOrder() {
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
     QVERIFY(dialog->isVisible());
     dialog->findChild<QSpinBox*>("spnGoodCents")->setValue(20);
+    dialog->findChild<QSpinBox*>("spnFairCents")->setValue(400);
     dialog->findChild<QSpinBox*>("spnFairMs")->setValue(150);
     QTest::mouseClick(dialog->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
   });
@@ -189,9 +232,26 @@ void TakeVerdictsTest::thresholdsAreKeptAndRefusedOutOfOrder() {
   QCOMPARE(stored.value("verdictGoodCents"), std::optional<std::string>("20"));
   QCOMPARE(stored.value("verdictFairMs"), std::optional<std::string>("150"));
   QCOMPARE(f.window->takeVerdicts().thresholds().goodCents, 20.0);
+  // The take shown is judged again: the sharp note is now within the fair class.
+  QVERIFY(f.find<QLabel>("lblVerdictShares")->text().contains(QString("Fair 20") + QChar(0x00A0) + "%"));
+  for (const Tint& t : tints(f)) QCOMPARE(t.underline, QTextCharFormat::NoUnderline);
   // A new window starts with them.
   test::WindowFixture again;
   QCOMPARE(again.window->takeVerdicts().thresholds().fairMs, 150.0);
+}
+
+void TakeVerdictsTest::theClassesReadOnLightAndDarkEditors() {
+  for (const QColor background : {QColor(Qt::white), QColor(255, 255, 224), QColor(Qt::black), QColor(43, 43, 43),
+                                   QColor(0, 0, 128)}) {
+    std::vector<QColor> seen;
+    for (const Verdict v : {Verdict::Good, Verdict::Fair, Verdict::Off, Verdict::Octave, Verdict::Missing}) {
+      const QColor colour = verdictColour(v, background);
+      QVERIFY2(contrastRatio(colour, background) >= kReadableContrast,
+               qPrintable(colour.name() + " on " + background.name()));
+      for (const QColor& other : seen) QVERIFY2(colour != other, qPrintable(colour.name() + " twice on " + background.name()));
+      seen.push_back(colour);
+    }
+  }
 }
 
 QTEST_MAIN(TakeVerdictsTest)

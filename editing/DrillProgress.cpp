@@ -1,13 +1,19 @@
 #include "editing/DrillProgress.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "sound/PlayPreparation.h"
 #include "thaalam/BeatsPerMinute.h"
 
 namespace swarodi {
 
-DrillProgress::DrillProgress(PracticeTrack track) : track_(std::move(track)) {
+namespace {
+constexpr int kLongestDirective = 100;
+constexpr int kShortestDirective = 1;
+}  // namespace
+
+DrillProgress::DrillProgress(PracticeTrack track, double pieceTempo) : track_(std::move(track)), pieceTempo_(pieceTempo) {
   played_.assign(track_.passes.size(), false);
   for (const PracticePass& pass : track_.passes) {
     // The play puts a "-" after every thaalam mark, which moves what follows.
@@ -17,6 +23,13 @@ DrillProgress::DrillProgress(PracticeTrack track) : track_(std::move(track)) {
     repeats_ = std::max(repeats_, pass.repeat + 1);
   }
   if (repeats_ > 0) passesPerRepeat_ = std::max<int>(1, static_cast<int>(track_.passes.size()) / repeats_);
+}
+
+double DrillProgress::heardPercent(const PracticePass& pass) const {
+  const double wanted = pieceTempo_ * 100.0 / pass.tempoPercent;
+  const bool held = (pass.tempoValue == kLongestDirective && wanted > kLongestDirective + 0.5) ||
+                    (pass.tempoValue == kShortestDirective && wanted < kShortestDirective - 0.5);
+  return held ? std::round(pieceTempo_ * 1000.0 / pass.tempoValue) / 10.0 : pass.tempoPercent;
 }
 
 int DrillProgress::passAt(size_t playedTextPos) const {
@@ -52,7 +65,7 @@ std::string DrillProgress::caption(int pass, double aksharamSeconds) const {
   std::string text = "Repeat " + std::to_string(heard.repeat + 1) + " of " + std::to_string(repeats_);
   const std::string dot = " \u00B7 ";
   if (passesPerRepeat_ > 1 || heard.speed != 1) text += dot + "speed " + std::to_string(heard.speed);
-  text += dot + percentText(heard.tempoPercent) + " %";
+  text += dot + percentText(heardPercent(heard)) + " %";
   if (const std::string bpm = beatsPerMinuteText(aksharamSeconds); !bpm.empty()) text += dot + bpm;
   return text;
 }
@@ -69,7 +82,7 @@ PracticeRecord DrillProgress::record(const std::string& key, const std::string& 
     for (size_t i = 0; i < played_.size(); ++i)
       if (track_.passes[i].repeat == repeat) {
         whole = whole && played_[i];
-        percent = track_.passes[i].tempoPercent;
+        percent = heardPercent(track_.passes[i]);
       }
     if (whole) record.highestPercent = std::max(record.highestPercent, percent);
   }

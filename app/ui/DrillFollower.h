@@ -16,7 +16,8 @@ class DrillFollower {
  public:
   DrillFollower(ProgramState& program, PlayFollower& follower, ThaalamStrip* strip, QLabel* drillLine);
 
-  void start(const PracticeTrack& track);
+  // pieceTempo: the box's value the track was built for.
+  void start(const PracticeTrack& track, double pieceTempo);
   // The drill's progress; playedToEnd when the play ended by itself.
   DrillProgress finish(bool playedToEnd);
 

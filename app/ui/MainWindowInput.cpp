@@ -53,7 +53,7 @@ void MainWindow::loopPassage() {
   playing_ = true;
   const bool modifiedBefore = documentModified();
   placeDrillLine();
-  drill_->start(*track);
+  drill_->start(*track, Tempo::fromText(box).hundredths());
   follower_->playStarted();
   preparation_->playGivenText(track->text);
   follower_->playEnded();

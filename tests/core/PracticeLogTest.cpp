@@ -113,9 +113,10 @@ TEST(PracticeLog, AFolderThatCannotBeWrittenIsToldOnceAndTheSessionGoesOn) {
   EXPECT_EQ(readBytes(folder.file("plain-file")), "not a folder");
 }
 
-PracticeTrack track(int repeats, std::vector<int> speeds, std::string_view passage = "sa ri ga ma |") {
+PracticeTrack track(int repeats, std::vector<int> speeds, std::string_view passage = "sa ri ga ma |",
+                    double pieceTempo = 32) {
   std::string error;
-  return *buildPracticeTrack(passage, 32, {repeats, {70, 10, 90}, std::move(speeds)}, error);
+  return *buildPracticeTrack(passage, pieceTempo, {repeats, {70, 10, 90}, std::move(speeds)}, error);
 }
 
 TEST(DrillProgress, APassCountsOnceTheNextIsHeardOrThePlayEndsByItself) {
@@ -134,7 +135,7 @@ TEST(DrillProgress, APassCountsOnceTheNextIsHeardOrThePlayEndsByItself) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    DrillProgress drill(track(3, {1, 2}));
+    DrillProgress drill(track(3, {1, 2}), 32);
     for (const int pass : c.heard) drill.heard(pass);
     drill.ended(c.playedToEnd);
     const PracticeRecord record = drill.record("k", "n", "2027-01-02");
@@ -146,16 +147,26 @@ TEST(DrillProgress, APassCountsOnceTheNextIsHeardOrThePlayEndsByItself) {
 
 TEST(DrillProgress, ThePassHeardIsFoundInTheTextAsThePlayCompilesIt) {
   // "+" marks get a "-" put after them, which moves every later pass.
-  const DrillProgress drill(track(2, {1}, "+ sa ri + ga ma |"));
+  const DrillProgress drill(track(2, {1}, "+ sa ri + ga ma |"), 32);
   const PracticeTrack& t = drill.track();
   const size_t second = t.passes[1].textStart + 2;
   EXPECT_EQ(drill.passAt(0), 0);
   EXPECT_EQ(drill.passAt(second - 1), 0);
   EXPECT_EQ(drill.passAt(second), 1);
   EXPECT_EQ(drill.caption(1, 0.8), "Repeat 2 of 2 \u00B7 80 % \u00B7 75 bpm");
-  const DrillProgress speeds(track(8, {1, 2, 3}));
+  const DrillProgress speeds(track(8, {1, 2, 3}), 32);
   EXPECT_EQ(speeds.caption(7, 1.0), "Repeat 3 of 8 \u00B7 speed 2 \u00B7 90 % \u00B7 60 bpm");
   EXPECT_EQ(speeds.caption(-1, 1.0), "");
+}
+
+TEST(DrillProgress, ARepeatHeldAtTheLongestNoteADirectiveHoldsIsShownAndKeptAsHeard) {
+  // A piece at 75: 70 % would need notes of 107, 80 % of 94; the first plays at 100, 75 % of it.
+  DrillProgress drill(track(2, {1}, "sa ri ga ma |", 75), 75);
+  EXPECT_EQ(drill.caption(0, 1.0), "Repeat 1 of 2 \u00B7 75 % \u00B7 60 bpm");
+  EXPECT_EQ(drill.caption(1, 0.94), "Repeat 2 of 2 \u00B7 80 % \u00B7 63.8 bpm");
+  drill.heard(1);
+  drill.ended(false);
+  EXPECT_EQ(drill.record("k", "n", "2027-01-02").highestPercent, 75);
 }
 
 TEST(PracticeSubject, ALessonCopyOrASavedFile) {

@@ -61,8 +61,20 @@ void PracticeLogFile::setAside(const std::string& why) {
   tell(toldDamage_, message);
 }
 
+void PracticeLogFile::mergeFromDisk() {
+  const RegularFileRead read = readRegularFile(path_, kMaxLogBytes);
+  // Gone or unreadable since: this log is written in its place, or the write says why not.
+  if (read.error != 0) return;
+  const PracticeLogParse parse = PracticeLog::parse(read.bytes);
+  if (!parse.damage.empty()) setAside("it is damaged (" + parse.damage + ")");
+  for (const PracticeRecord& record : parse.log.records()) log_.add(record);
+}
+
 void PracticeLogFile::add(const PracticeRecord& practised) {
-  if (!loaded_) load();
+  if (!loaded_)
+    load();
+  else if (writable_)
+    mergeFromDisk();
   if (!practised.key.empty()) log_.add(practised);
   if (!writable_) return;
   std::error_code error;

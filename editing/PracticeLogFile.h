@@ -3,7 +3,8 @@
 // whole through the replacing writer after each drill. A log that cannot be read or does not
 // read is put aside as NAME.bad (NAME.bad.2 ... when that is taken), so nothing is lost, and a
 // fresh log starts with whatever records did read. Each kind of trouble is told once a session,
-// as a message for the caller to show; none of it stops the program.
+// as a message for the caller to show; none of it stops the program. Before each write the log on
+// disk is read again, so that what another running copy wrote meanwhile is kept.
 #include <filesystem>
 #include <string>
 
@@ -26,6 +27,8 @@ class PracticeLogFile {
 
  private:
   void load();
+  // Another running copy of the program may have written the log since it was read.
+  void mergeFromDisk();
   void setAside(const std::string& why);
   void tell(bool& told, const std::string& message);
 

@@ -47,6 +47,18 @@ TEST(PracticeLog, WrittenAndReadBackThroughTheFile) {
   EXPECT_FALSE(fs::exists(path.string() + ".bad"));
 }
 
+TEST(PracticeLog, WhatAnotherRunningCopyWroteIsKept) {
+  ScratchFolder folder;
+  const fs::path path = folder.path() / "practice-log.txt";
+  PracticeLogFile first(path);
+  PracticeLogFile second(path);
+  EXPECT_TRUE(first.log().empty());
+  second.add(kSarali);
+  first.add(kOwnFile);
+  EXPECT_EQ(PracticeLogFile(path).log().records(), (std::vector<PracticeRecord>{kOwnFile, kSarali}));
+  EXPECT_EQ(first.takeMessage() + second.takeMessage(), "");
+}
+
 TEST(PracticeLog, ADamagedLogIsToldOnceKeptAsideAndStartedAfresh) {
   const std::string good = PracticeLog().text() + "lesson:janta.swd\t90\t1\t2027-01-01\tJanta Varisai\n";
   const struct {

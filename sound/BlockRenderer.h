@@ -40,6 +40,7 @@ class ToneSynthRenderer : public BlockRenderer {
   int32_t render(std::span<const int32_t> words, int16_t* output, int32_t instrumentCode, int32_t sruthiLevel,
                  int32_t restartFlag) override {
     const PlaySettings& s = settings_;
+    synth_.setMelodyMuted(s.melodyMuted);
     return synth_.synblock16(words, output, kRenderCapacityBytes, buffers_.sruthiBuffer, buffers_.beatBuffer,
                              s.sampleRate, instrumentCode, sruthiLevel, s.echoCount, echoDelaysInSamples(s).data(),
                              s.echoStrengths.data(), s.beatCount, samplesPerAksharam(s), s.beatPattern.data(),
@@ -49,6 +50,7 @@ class ToneSynthRenderer : public BlockRenderer {
 
   int32_t renderTail(int16_t* output, int32_t sruthiLevel) override {
     const PlaySettings& s = settings_;
+    synth_.setMelodyMuted(s.melodyMuted);
     return synth_.syntail16(output, kRenderCapacityBytes, buffers_.sruthiBuffer, s.sampleRate, sruthiLevel,
                             s.echoCount, echoDelaysInSamples(s).data(), s.echoStrengths.data());
   }

@@ -70,6 +70,7 @@ struct PlaySettings : PitchReference {
   int16_t beatPitchOffset = 0;
   std::string beatProgram = "72";
   std::string beatNote;
+  bool melodyMuted = false;  // Play Along: the drone and the beats keep the piece's time alone
 };
 
 // Sets sruthiPitch and pitchReference for sruthi s and instrument c; returns the text of lblTemp.

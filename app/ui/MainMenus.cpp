@@ -58,6 +58,8 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   newExercise = addItem(lessons, "New &Exercise...", "mnuNewExercise");
   // Under Lessons: the menu bar has no room left for one more title at 800 pixels.
   practice = addSubmenu(lessons, "&Practice", "mnuPractice");
+  singAlong = addItem(practice, "&Sing Along", "mnuSingAlong", QKeySequence("F9"));
+  playAlong = addItem(practice, "Play &Along", "mnuPlayAlong", QKeySequence("Shift+F9"));
   loopPassage = addItem(practice, "&Loop Passage...", "mnuLoopPassage");
   repeatAfterMe = addItem(practice, "Repeat &After Me", "mnuRepeatAfterMe");
   progress = addItem(practice, "P&rogress...", "mnuProgress");
@@ -113,6 +115,7 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   showThaalam = addChecked(options, "Show Thaalam", "mnuShowThaalam", true);
   countIn = addChecked(options, "Count-in", "mnuCountIn", false);
   highDefinitionSound = addChecked(options, "High Definition Sound (44.1 kHz)", "mnuHighDefinition", false);
+  calibrateInput = addItem(options, "Calibrate Sound &Input...", "mnuCalibrateInput");
 
   QMenu* gamakam = addMenu(bar, "&Gamakam", "mnuGamakam");
   gamakamTips = addItem(gamakam, "&Tips", "mnuTips");
@@ -125,6 +128,7 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
 
   view = addMenu(bar, "&View", "mnuView");
   score = addChecked(view, "&Score", "mnuScore", false);
+  pitchLane = addChecked(view, "&Pitch Lane", "mnuPitchLane", false);
   QMenu* scripts = addSubmenu(view, "Score &Script", "mnuScoreScript");
   for (size_t i = 0; i < scoreScripts.size(); ++i)
     scoreScripts[i] = addChecked(scripts, QString::fromStdString(scoreScriptCaption(kScoreScripts[i])),

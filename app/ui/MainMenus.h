@@ -54,6 +54,9 @@ struct MainMenus {
   QMenu* view;
   QAction* score;  // View > Score: the score pane
   std::array<QAction*, 6> scoreScripts;  // View > Score Script, in the order of kScoreScripts
+  QAction *singAlong, *playAlong;  // Practice: the take, with or without the melody sounding
+  QAction* pitchLane;              // View > Pitch Lane: under the editor
+  QAction* calibrateInput;         // Options > Calibrate Sound Input
 };
 
 }  // namespace swarodi

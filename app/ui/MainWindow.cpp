@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QToolBar>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "editing/ui/ExerciseDialog.h"
 #include "app/ui/FineAdjustCommand.h"
 #include "app/ui/ScoreView.h"
+#include "app/ui/SingAlongCommand.h"
 #include "common/ProgramFolders.h"
 #include "common/ui/Backgrounds.h"
 #include "common/ui/QtPrompts.h"
@@ -108,14 +110,8 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
   };
   repeat_->thresholds = [this] { return takeVerdicts_->thresholds(); };
   takeVerdicts_ = new TakeVerdicts(
-      this, *menus_, *this, *marks_, *prompts_,
-      [this] {
-        const bool modifiedBefore = documentModified();
-        std::optional<ExpectedPiece> piece = expectedPieceOfPlay(program_, *preparation_);
-        keepUnchangedAfterPlay(modifiedBefore);
-        return piece;
-      },
-      [this] { playClicked(); });
+      this, *menus_, *this, *marks_, *prompts_, [this] { return expectedPieceOfEditor(); }, [this] { playClicked(); });
+  buildSingAlong();
   connectFileMenu();
   connectLessons();
   connectPractice();
@@ -129,7 +125,8 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
     prompts_->message("Unable to allocate memory; Err " + std::to_string(bufferAllocResult_), "SWARODI");
   resize(toPixels(this, 9240), toPixels(this, 6330));
   const TwipSize smallest = minimumClientSize();
-  setMinimumSize(toPixels(this, smallest.width), toPixels(this, smallest.height) + menuBar()->sizeHint().height());
+  setMinimumSize(toPixels(this, smallest.width),
+                 toPixels(this, smallest.height) + menuBar()->sizeHint().height() + practiceBar_->sizeHint().height());
 }
 
 MainWindow::~MainWindow() {
@@ -260,6 +257,29 @@ void MainWindow::buildControls() {
   saveNoticeText_->setObjectName("picMsgText");
   saveNoticeText_->setGeometry(saveNotice_->rect());
   saveNotice_->hide();
+}
+
+std::optional<ExpectedPiece> MainWindow::expectedPieceOfEditor() {
+  const bool modifiedBefore = documentModified();
+  std::optional<ExpectedPiece> piece = expectedPieceOfPlay(program_, *preparation_);
+  keepUnchangedAfterPlay(modifiedBefore);
+  return piece;
+}
+
+void MainWindow::buildSingAlong() {
+  SingAlongHooks hooks;
+  hooks.expectedPiece = [this] { return expectedPieceOfEditor(); };
+  hooks.play = [this] { playClicked(); };
+  hooks.playing = [this] { return playing_; };
+  hooks.takeEnded = [this](const RecordedTake& take, const ExpectedPiece& piece) {
+    takeVerdicts_->takeEnded(take.samples, take.sampleRate, piece);
+  };
+  singAlong_ = new SingAlongCommand(this, *menus_, editor_, program_, *engine_, *prompts_, std::move(hooks));
+  practiceBar_ = addToolBar("Practice");
+  practiceBar_->setObjectName("tbrPractice");
+  practiceBar_->setMovable(false);
+  practiceBar_->addAction(menus_->singAlong);
+  practiceBar_->addAction(menus_->playAlong);
 }
 
 void MainWindow::buildSidePanel() {

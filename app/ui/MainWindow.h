@@ -48,7 +48,11 @@
 #include "sound/PlayPreparation.h"
 #include "sound/ui/PlayButtons.h"
 
+class QToolBar;
+
 namespace swarodi {
+
+class SingAlongCommand;
 
 // Makes the sound engine the window plays through, wired to the window and its program state.
 using SoundEngineFactory = std::function<std::unique_ptr<SoundEngine>(const EngineWiring&)>;
@@ -63,6 +67,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
 
   ProgramState& program() { return program_; }
   HelpCommand& help() { return *help_; }
+  SingAlongCommand& singAlong() { return *singAlong_; }
   // A take's verdicts: where the sing-along recorder hands each take it ends.
   TakeVerdicts& takeVerdicts() { return *takeVerdicts_; }
   // Start-up: the size from the screen's work area, centred a little above the middle, the frame
@@ -145,6 +150,10 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void buildAboutPanel();
   // The colours, the sounding-note box and the thaalam strip (MainWindowPlayViews.cpp).
   void buildPlayViews();
+  // Practice > Sing Along and Play Along, their toolbar and the pitch lane.
+  void buildSingAlong();
+  // What a take of the editor's text is held against, compiled as Save Wav compiles it.
+  std::optional<ExpectedPiece> expectedPieceOfEditor();
   void setColourNotation(bool on);
   void setShowThaalam(bool on);
   void compiledForPlay(int segment, int16_t result);
@@ -226,6 +235,8 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   NotationHighlighter* highlighter_ = nullptr;
   ThaalamStrip* thaalamStrip_ = nullptr;
   PlayFollower* follower_ = nullptr;
+  SingAlongCommand* singAlong_ = nullptr;
+  QToolBar* practiceBar_ = nullptr;
   DisplayOptions display_;
   std::function<void(int, int16_t)> compiledListener_;
   std::unique_ptr<EditingAids> editingAids_;

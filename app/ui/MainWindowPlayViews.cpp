@@ -1,4 +1,5 @@
 #include "app/ui/MainWindow.h"
+#include "app/ui/SingAlongCommand.h"
 #include "common/ui/Twips.h"
 
 namespace swarodi {
@@ -70,7 +71,8 @@ void MainWindow::compiledForPlay(int segment, int16_t result) {
   // The compile has selected the refused phrase; the underline keeps it in view after the message.
   if (result == compile_result::kRefused && display_.colourNotation)
     marks_->set(EditorMark::RefusedPhrase, selectionStart(), selectionLength());
-  if (repeat_) repeat_->compiled(result);
+  singAlong_->compiled(segment, result);
+  if (repeat_) repeat_->compiled(segment, result);
   if (compiledListener_) compiledListener_(segment, result);
 }
 

@@ -1,6 +1,7 @@
 #include "app/ui/RepeatCommand.h"
 
 #include "common/Prompts.h"
+#include "documents/SoundInputDelay.h"
 #include "notation/TextCompiler.h"
 #include "sound/platform/AudioBackends.h"
 
@@ -9,8 +10,6 @@ namespace swarodi {
 namespace {
 constexpr const char* kTitle = "Repeat After Me";
 constexpr int kFollowMs = 20;
-// What the input hears after the round's last sample still belongs to its answer.
-constexpr double kAnswerTailSeconds = 0.3;
 
 double saHzOf(const PlaySettings& settings) { return compiledSaHz(settings.sruthiPitch, settings.pitchReference); }
 }  // namespace
@@ -57,27 +56,26 @@ bool RepeatCommand::playRound() {
   panel_->showCue(session_->cue());
   editor_.selectEditorText(static_cast<int>(round.phrase.from), static_cast<int>(round.phrase.to - round.phrase.from));
   std::string error;
-  input_ = makeAudioInput(audioInputChoiceFromEnvironment(), error);
-  if (!input_) {
+  std::unique_ptr<WaveIn> input = makeAudioInput(audioInputChoiceFromEnvironment(), error);
+  if (!input) {
     prompts_.message(error, kTitle);
     return false;
   }
-  recorder_ = std::make_unique<TakeRecorder>(*input_);
-  const PlaySettings& settings = program_.settings;
-  if (recorder_->start({settings.sampleRate, saHzOf(settings), 0.0}) != device_result::kOk) {
-    prompts_.message("The sound input cannot be opened: " + recorder_->problem(), kTitle);
-    recorder_.reset();
+  // The notes come with the round's compile; until then only the Sa the input is heard against.
+  ExpectedPiece none;
+  none.saHz = saHzOf(program_.settings);
+  RecorderSettings settings;
+  settings.extraDelaySeconds = soundInputDelaySeconds(OptionsFile::read(optionsFilePath()).options);
+  if (const auto problem = live_.begin(none, program_.table, std::move(input), settings)) {
+    prompts_.message("Repeat After Me cannot listen: " + *problem, kTitle);
     return false;
   }
-  clock_.clear();
   window_ = {};
   timer_.start();
   const bool played = playText_(session_->text());
   timer_.stop();
   follow();
-  RecordedTake take = recorder_->finish(kAnswerTailSeconds);
-  recorder_.reset();
-  input_.reset();
+  const RecordedTake take = live_.end();
   if (!played || window_.piece.notes.empty()) return false;
   const RepeatAnswer answer = session_->answered(window_, trackPitch(take.samples, take.sampleRate), thresholds());
   panel_->addAnswer(answer.line);
@@ -85,16 +83,14 @@ bool RepeatCommand::playRound() {
   return true;
 }
 
-void RepeatCommand::compiled(int16_t result) {
-  if (!running() || !recorder_ || result != compile_result::kDone) return;
-  clock_.segmentCompiled(program_.table);
+void RepeatCommand::compiled(int segment, int16_t result) {
+  if (!running() || !live_.active() || result != compile_result::kDone) return;
+  live_.segmentCompiled(segment, program_.table);
   window_ = session_->window(program_.table, program_.settings.sampleRate, saHzOf(program_.settings));
 }
 
 void RepeatCommand::follow() {
-  if (!recorder_) return;
-  const std::optional<BlockMoment> moment = engine_.soundingMoment();
-  recorder_->poll(moment ? clock_.secondsAt(*moment) : std::nullopt);
+  live_.follow([this] { return engine_.soundingMoment(); });
 }
 
 }  // namespace swarodi

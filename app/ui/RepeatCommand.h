@@ -14,8 +14,7 @@
 #include "notation/EditorView.h"
 #include "program/ProgramState.h"
 #include "sound/SoundEngine.h"
-#include "sound/practice/PieceClock.h"
-#include "sound/practice/TakeRecorder.h"
+#include "sound/practice/LiveTake.h"
 
 namespace swarodi {
 
@@ -33,7 +32,7 @@ class RepeatCommand : public QObject {
   void run(const std::string& tempoBox, bool loop);
   bool running() const { return session_ != nullptr; }
   // Told by the window after each compile of a play.
-  void compiled(int16_t result);
+  void compiled(int segment, int16_t result);
 
   // Each answer heard, for the verdicts' display: the take from the round's first sample and the
   // notes it was held against.
@@ -55,9 +54,7 @@ class RepeatCommand : public QObject {
   RepeatPanel* panel_;
   QTimer timer_;
   std::unique_ptr<RepeatSession> session_;
-  std::unique_ptr<WaveIn> input_;
-  std::unique_ptr<TakeRecorder> recorder_;
-  PieceClock clock_;
+  LiveTake live_;
   AnswerWindow window_;
 };
 

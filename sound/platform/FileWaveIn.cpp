@@ -46,6 +46,12 @@ size_t FileWaveIn::read(std::span<int16_t> out) {
   return count;
 }
 
+void FileWaveIn::pieceBegins() {
+  if (!open_ || fast_) return;
+  handed_ = 0;
+  openedAt_ = std::chrono::steady_clock::now();
+}
+
 int FileWaveIn::close() {
   if (!open_) return device_result::kInvalidHandle;
   open_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // A recording standing in for the microphone: a 16-bit PCM WAV file, heard from the moment of
-// open at real-time pace (as a singer would be), or all at once when fast. It keeps its own rate.
+// open at real-time pace (as a singer would be), again from its start once the piece it is sung
+// along with begins, or all at once when fast. It keeps its own rate.
 #include <chrono>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ class FileWaveIn : public WaveIn {
   int open(int32_t sampleRate) override;
   int32_t sampleRate() const override { return rate_; }
   size_t read(std::span<int16_t> out) override;
+  void pieceBegins() override;
   bool ended() const override { return open_ && handed_ >= samples_.size(); }
   std::string problem() const override { return problem_; }
   int close() override;

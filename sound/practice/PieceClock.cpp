@@ -7,15 +7,8 @@
 
 namespace swarodi {
 
-void PieceClock::clear() {
-  blockStartUnits_.clear();
-  segmentStartUnits_ = 0;
-  compiled_ = false;
-}
-
-void PieceClock::segmentCompiled(const BlockTable& table) {
-  if (compiled_ && !blockStartUnits_.empty()) segmentStartUnits_ += blockStartUnits_.back();
-  compiled_ = true;
+void PieceClock::segmentCompiled(int segment, const BlockTable& table) {
+  segmentStartUnits_ = segment == 0 || blockStartUnits_.empty() ? 0 : segmentStartUnits_ + blockStartUnits_.back();
   blockStartUnits_.assign(1, 0);
   const std::span<const int32_t> words(table.words);
   BlockContent content;

@@ -12,17 +12,15 @@ namespace swarodi {
 
 class PieceClock {
  public:
-  void clear();
-  // Each segment's table as it is compiled for the play, in order; the moments read next are
-  // of this segment.
-  void segmentCompiled(const BlockTable& table);
+  // Each segment's table as it is compiled for the play, in order (segment 0 begins the piece
+  // again); the moments read next are of this segment.
+  void segmentCompiled(int segment, const BlockTable& table);
   // The piece's seconds at a moment of the segment compiled last; empty before the first.
   std::optional<double> secondsAt(const BlockMoment& moment) const;
 
  private:
   std::vector<int64_t> blockStartUnits_;  // of the segment playing, and its end
   int64_t segmentStartUnits_ = 0;         // the segments before it, one after another
-  bool compiled_ = false;
 };
 
 }  // namespace swarodi

@@ -11,6 +11,9 @@ constexpr double kMarginCents = 200.0;
 constexpr double kNarrowestCents = 700.0;
 // Frames further apart than this were not one sung line.
 constexpr double kLongestStepSeconds = 0.05;
+// A leap wider than this from one frame to the next is a new note or a tracker's slip, never a
+// line drawn across the lane.
+constexpr double kWidestStepCents = 250.0;
 constexpr int kMiddleSaPosition = 7;
 constexpr int kOctaves = 3;
 constexpr const char* kSwaraNames[] = {"sa", "ri", "ga", "ma", "pa", "da", "ni"};
@@ -23,7 +26,8 @@ std::string spelt(int swara, int octave) {
 }
 
 bool broken(const ContourPoint& before, const ContourPoint& next) {
-  return std::isnan(before.cents) || std::isnan(next.cents) || next.seconds - before.seconds > kLongestStepSeconds;
+  return std::isnan(before.cents) || std::isnan(next.cents) || next.seconds - before.seconds > kLongestStepSeconds ||
+         std::abs(next.cents - before.cents) > kWidestStepCents;
 }
 }  // namespace
 

@@ -52,6 +52,7 @@ class PitchLaneModel {
 
   double position() const { return position_; }
   bool hasPiece() const { return !expected_.contour.empty(); }
+  const ExpectedPiece& expected() const { return expected_; }
   const std::vector<ContourPoint>& sung() const { return sung_; }
 
   double xOf(double seconds) const;

@@ -40,7 +40,7 @@ int TakeRecorder::start(const RecorderSettings& settings) {
   return device_result::kOk;
 }
 
-void TakeRecorder::poll(std::optional<double> pieceSecondsNow) {
+void TakeRecorder::poll(const std::function<std::optional<double>()>& pieceClock) {
   if (!recording()) return;
   int16_t chunk[kReadChunk];
   const size_t before = heard_.size();
@@ -48,12 +48,13 @@ void TakeRecorder::poll(std::optional<double> pieceSecondsNow) {
   tracker_->feed(std::span<const int16_t>(heard_).subspan(before));
 
   const double inputSeconds = static_cast<double>(heard_.size()) / input_.sampleRate();
-  if (pieceSecondsNow) {
+  if (const std::optional<double> pieceSecondsNow = pieceClock()) {
     Anchor anchor{inputSeconds, *pieceSecondsNow, inputSeconds + latency_ - *pieceSecondsNow, 0};
     const bool stalled = lastClock_ && anchor.pieceSeconds - lastClock_->pieceSeconds <
                                            kStalledShare * (inputSeconds - lastClock_->inputSeconds);
     if (!anchors_.empty())
       anchor.run = anchors_.back().run + (anchor.offset > offsetAt(anchors_.size() - 1, false) + kOffsetJumpSeconds);
+    if (anchors_.empty()) input_.pieceBegins();
     if (!stalled) anchors_.push_back(anchor);
     lastClock_ = anchor;
   } else {
@@ -107,7 +108,7 @@ void TakeRecorder::placeNewFrames() {
 RecordedTake TakeRecorder::finish(double tailSeconds) {
   RecordedTake take;
   if (!recording()) return take;
-  poll(std::nullopt);
+  poll([] { return std::nullopt; });
   input_.close();
   take.sampleRate = input_.sampleRate();
   take.droppedSamples = input_.droppedSamples();

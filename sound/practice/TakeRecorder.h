@@ -3,6 +3,7 @@
 // the two device clocks, and tracks the sung pitch as it comes. One thread polls it (a timer or
 // a listener's own), never a device's callback: the device only fills the input's ring.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,10 +42,10 @@ class TakeRecorder {
   bool recording() const { return tracker_ != nullptr; }
   std::string problem() const { return input_.problem(); }
 
-  // Reads what the input heard, given where the piece is by the output's clock now (empty while
-  // none of it sounds: before its first sample, between segments, paused or after its end).
-  // Read the output's clock after the input, so that both delays shorten the offset.
-  void poll(std::optional<double> pieceSecondsNow);
+  // Reads what the input heard, then asks where the piece is by the output's clock now (empty
+  // while none of it sounds: before its first sample, between segments, paused or after its
+  // end): in that order, both delays shorten the offset.
+  void poll(const std::function<std::optional<double>()>& pieceSecondsNow);
 
   // The sung contour so far on the piece's time, in cents from Sa, a NaN cents wherever no
   // clear pitch was heard; frames heard before the piece began are left out.

@@ -59,6 +59,7 @@ struct ToneSynth::Engine {
   Instrument instrument;
   SruthiDrone drone;
   std::optional<TamburaTuning> ownDrone;
+  bool melodyMuted = false;
   EchoTaps echo;
   BeatSoundBank beatSounds;
   BeatTrack beats;
@@ -101,6 +102,8 @@ void ToneSynth::setSampleRate(int32_t sampleRate) {
 }
 
 void ToneSynth::setOwnDrone(std::optional<TamburaTuning> tuning) { engine_->ownDrone = tuning; }
+
+void ToneSynth::setMelodyMuted(bool muted) { engine_->melodyMuted = muted; }
 
 int32_t ToneSynth::loadtonetab16(const char* toneTableFile, const char* sruthiFile, int16_t* sruthiBuffer,
                                  int32_t instrumentCode, int32_t) {
@@ -174,6 +177,7 @@ int32_t ToneSynth::synblock16(std::span<const int32_t> blockWords, int16_t* outp
     units += entry.durationUnits;
   }
   e.instrument.renderTo(music, count);
+  if (e.melodyMuted) std::fill(music, music + count, 0.0f);
   e.clockUnits += e.block.durationUnits;
 
   float* mix = e.mix.data();
@@ -224,6 +228,7 @@ int32_t ToneSynth::syntail16(int16_t* outputBuffer, int32_t outputCapacity, int1
     for (int32_t i = 0; i < fade; ++i) music[ringing - fade + i] *= 0.5f * (1.0f + std::cos(3.14159265f * (i + 1) / fade));
     e.instrument.reset();
   }
+  if (e.melodyMuted) std::fill(music, music + ringing, 0.0f);
   const int32_t echoSpan = e.echo.span(echoCount, echoDelays, echoStrengths, SampleClock(e.rate).standardMultiple());
   const int32_t droneFade = sruthiLevel > 0 && e.drone.sounds() ? seconds(kDroneFadeSeconds) : 0;
   const int32_t sounding = std::max(ringing + echoSpan, droneFade);

@@ -43,6 +43,8 @@ class ToneSynth {
   // The next loadtonetab16 sounds the modelled tambura so tuned instead of looping the sruthi
   // file; nothing: the file is looped, as a user's own recording is.
   void setOwnDrone(std::optional<TamburaTuning> tuning);
+  // The melody goes on in silence: its timing, the drone and the beats sound as ever.
+  void setMelodyMuted(bool muted);
 
   // File names are resolved against the program data folder unless absolute. 0 = ready; any
   // other value is an error code the caller reports. A sruthi file that is missing or not a

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QWheelEvent>
+#include <cmath>
 
 #include "common/ui/ReadableColours.h"
 
@@ -65,6 +67,13 @@ void PitchLane::setCaption(const QString& caption) {
   update();
 }
 
+void PitchLane::wheelEvent(QWheelEvent* event) {
+  // Back and forth through a take that has ended: a notch is a quarter of the lane.
+  const double notches = event->angleDelta().y() / 120.0;
+  setPosition(std::max(0.0, model_.position() - notches * PitchLaneModel::kSpanSeconds / 4));
+  event->accept();
+}
+
 void PitchLane::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   model_.setSize(width() - kLabelWidth, height());
@@ -76,11 +85,16 @@ void PitchLane::paintEvent(QPaintEvent*) {
   const QColor text = palette().color(QPalette::Text);
   painter.fillRect(rect(), base);
   const QColor faint = readableOn(palette().color(QPalette::Mid), base);
-  for (const PlacedLine& line : model_.lines()) {
+  const double labelHeight = fontMetrics().height();
+  double lastLabel = -labelHeight;
+  for (const PlacedLine& line : model_.lines()) {  // from the lowest up
     painter.setPen(QPen(line.sa ? text : faint, 1, line.sa ? Qt::SolidLine : Qt::DotLine));
     painter.drawLine(QPointF(kLabelWidth, line.y), QPointF(width(), line.y));
+    // Close swaras (ga and ma, ni and Sa) share the room: a label only where it does not overlap.
+    if (std::abs(line.y - lastLabel) < labelHeight * 0.9 && !line.sa) continue;
+    lastLabel = line.y;
     painter.setPen(text);
-    painter.drawText(QRectF(0, line.y - 7, kLabelWidth - 2, 14), Qt::AlignRight | Qt::AlignVCenter,
+    painter.drawText(QRectF(0, line.y - labelHeight / 2, kLabelWidth - 3, labelHeight), Qt::AlignRight | Qt::AlignVCenter,
                      QString::fromStdString(line.label));
   }
   painter.setRenderHint(QPainter::Antialiasing);

@@ -23,10 +23,12 @@ class PitchLane : public QWidget {
   void setCaption(const QString& caption);
 
   const PitchLaneModel& model() const { return model_; }
+  const QString& caption() const { return caption_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   PitchLaneModel model_;

@@ -91,17 +91,18 @@ TEST_F(CompiledLane, TheContourSitsOnItsSwarasLinesAndScrollsWithThePlace) {
 TEST_F(CompiledLane, TheSungCurveBreaksWhereNoPitchWasHeardAndKeepsOnlyWhatIsInView) {
   compile("sa ri ga ma -");
   lane.setPosition(3.0);  // in view: 0.6 .. 8.6 s
-  const std::vector<ContourPoint> sung = {{0.2, 100.0}, {1.00, 0.0},  {1.01, 10.0}, {1.02, NAN},
-                                          {1.03, 20.0}, {1.04, 30.0}, {1.50, 40.0}, {1.51, 50.0},
+  const std::vector<ContourPoint> sung = {{0.2, 100.0},  {1.00, 0.0},  {1.01, 10.0}, {1.02, NAN},
+                                          {1.03, 20.0},  {1.04, 30.0}, {1.05, 1230.0} /* a slip an octave up */,
+                                          {1.06, 35.0},  {1.07, 40.0}, {1.50, 40.0},  {1.51, 50.0},
                                           {1.40, 60.0} /* out of order: dropped */};
   lane.addSung(sung);
   const std::vector<LanePath> paths = lane.sungPaths();
-  ASSERT_EQ(paths.size(), 3u);
-  EXPECT_EQ(paths[0].size(), 2u);
-  EXPECT_EQ(paths[1].size(), 2u);
-  EXPECT_EQ(paths[2].size(), 2u);
+  ASSERT_EQ(paths.size(), 5u);
+  std::vector<size_t> sizes;
+  for (const LanePath& path : paths) sizes.push_back(path.size());
+  EXPECT_EQ(sizes, (std::vector<size_t>{2, 2, 1, 2, 2}));
   EXPECT_NEAR(paths[0][0].y, lane.yOf(0.0), 1e-9);
-  EXPECT_NEAR(paths[2][1].x, lane.xOf(1.51), 1e-9);
+  EXPECT_NEAR(paths[4][1].x, lane.xOf(1.51), 1e-9);
 }
 
 TEST_F(CompiledLane, TheExpectedCurveBreaksAtRests) {
@@ -120,13 +121,14 @@ TEST(PieceClock, BlockMomentsReadAsTheExpectedNotesTimesAcrossSegments) {
   const SampleClock rate(fixture.program.settings.sampleRate);
   EXPECT_FALSE(clock.secondsAt({0, 0, 0, 0, rate}));
   double start = 0.0;
+  int segment = 0;
   for (const char* text : {"sa ri ga ma | pa da ni Sa -", "Sa ni da pa | ma ga ri sa -"}) {
     ASSERT_EQ(fixture.play(text), 0);
     const BlockTable& table = fixture.program.table;
     const size_t firstNote = piece.notes.size();
     const double segmentStart = start;
     start = appendTable(piece, table, rate.rate(), start, 0);
-    clock.segmentCompiled(table);
+    clock.segmentCompiled(segment++, table);
     EXPECT_NEAR(*clock.secondsAt({0, 0, 0, 0, rate}), segmentStart, 1e-3);
     // Four notes a bar, a block a bar.
     ASSERT_EQ(table.lastBlockIndex, 1);

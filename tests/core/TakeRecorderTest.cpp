@@ -55,7 +55,7 @@ RecordedTake record(SimulatedInput& input, const PieceClock& clock, double wallE
   EXPECT_EQ(recorder.start(settings), device_result::kOk);
   for (double wall = 0.0; wall < wallEnd; wall += kPoll) {
     input.now = wall;
-    recorder.poll(clock(wall));
+    recorder.poll([&] { return clock(wall); });
   }
   return recorder.finish();
 }
@@ -129,7 +129,7 @@ TEST(TakeRecorder, SungContourArrivesOnThePiecesTimeInCentsFromSa) {
   size_t seenAtOneAndAHalf = 0;
   for (double wall = 0.0; wall < 2.5; wall += kPoll) {
     input.now = wall;
-    recorder.poll(clock(wall));
+    recorder.poll([&] { return clock(wall); });
     if (std::abs(wall - 1.7) < kPoll / 2) seenAtOneAndAHalf = recorder.sung().size();
   }
   const std::vector<ContourPoint>& sung = recorder.sung();
@@ -164,7 +164,7 @@ TEST(TakeRecorder, AnInputThatCannotOpenIsReportedAndNothingIsRecorded) {
   EXPECT_EQ(recorder.start({}), device_result::kNoDriver);
   EXPECT_FALSE(recorder.recording());
   EXPECT_EQ(recorder.problem(), "no sound input device");
-  recorder.poll(1.0);
+  recorder.poll([] { return 1.0; });
   EXPECT_TRUE(recorder.finish().samples.empty());
 }
 

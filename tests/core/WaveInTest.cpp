@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <thread>
 
 #include "sound/SampleRing.h"
 #include "sound/WaveOut.h"
@@ -75,6 +76,14 @@ TEST_F(AudioInputChoice, NullHearsNothingAndAFileIsHeardAtItsOwnRate) {
   ASSERT_EQ(paced->open(44100), device_result::kOk);
   EXPECT_LT(paced->read(out), 22050u);
   EXPECT_FALSE(paced->ended());
+  // Sung along with a piece, it begins again with it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  ASSERT_GT(paced->read(out), 0u);
+  paced->pieceBegins();
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  const size_t again = paced->read(out);
+  ASSERT_GT(again, 0u);
+  EXPECT_EQ(std::vector<int16_t>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(again)), counting(again));
 }
 
 TEST_F(AudioInputChoice, WhatCannotBeHeardIsSaidInWords) {

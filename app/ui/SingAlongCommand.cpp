@@ -1,0 +1,107 @@
+#include "app/ui/SingAlongCommand.h"
+
+#include <QAction>
+
+#include "app/ui/MainMenus.h"
+#include "common/ui/Twips.h"
+#include "documents/SoundInputDelay.h"
+#include "editing/ui/NotationEditor.h"
+#include "sound/platform/AudioBackends.h"
+#include "sound/practice/PitchLaneModel.h"
+
+namespace swarodi {
+
+namespace {
+// Well inside the 50 ms between a sound and its curve, with a frame every 10 ms.
+constexpr int kFollowIntervalMs = 10;
+constexpr int kLaneHeightTwips = 2100;
+constexpr const char* kTitle = "Sing Along";
+}  // namespace
+
+SingAlongCommand::SingAlongCommand(QWidget* window, MainMenus& menus, NotationEditor* editor, ProgramState& program,
+                                   SoundEngine& engine, Prompts& prompts, SingAlongHooks hooks)
+    : QObject(window),
+      window_(window),
+      menus_(menus),
+      editor_(editor),
+      program_(program),
+      engine_(engine),
+      prompts_(prompts),
+      hooks_(std::move(hooks)),
+      lane_(new PitchLane(editor)) {
+  lane_->hide();
+  timer_.setInterval(kFollowIntervalMs);
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, &SingAlongCommand::follow);
+  // Queued: the play runs its own event loop, which must not run inside the key's or the
+  // menu's handling.
+  connect(menus.singAlong, &QAction::triggered, this, [this] {
+    QMetaObject::invokeMethod(this, [this] { singAlong(false); }, Qt::QueuedConnection);
+  });
+  connect(menus.playAlong, &QAction::triggered, this, [this] {
+    QMetaObject::invokeMethod(this, [this] { singAlong(true); }, Qt::QueuedConnection);
+  });
+  connect(menus.pitchLane, &QAction::toggled, this, &SingAlongCommand::showLane);
+}
+
+void SingAlongCommand::showLane(bool shown) {
+  if (menus_.pitchLane->isChecked() != shown) menus_.pitchLane->setChecked(shown);
+  editor_->setBottomStrip(lane_, shown ? toPixels(window_, kLaneHeightTwips) : 0);
+}
+
+void SingAlongCommand::compiled(int segment, int16_t result) {
+  if (live_.active() && result == 0) live_.segmentCompiled(segment, program_.table);
+}
+
+void SingAlongCommand::singAlong(bool muteMelody) {
+  if (hooks_.playing() || live_.active()) return;
+  const std::optional<ExpectedPiece> piece = hooks_.expectedPiece();
+  if (!piece) return;  // the compile has told why
+  std::string error;
+  std::unique_ptr<WaveIn> input = makeAudioInput(audioInputChoiceFromEnvironment(), error);
+  if (!input) {
+    prompts_.message(error, kTitle);
+    return;
+  }
+  RecorderSettings settings;
+  settings.extraDelaySeconds = soundInputDelaySeconds(OptionsFile::read(optionsFilePath()).options);
+  if (const auto problem = live_.begin(*piece, program_.table, std::move(input), settings)) {
+    prompts_.message("Sing Along cannot listen: " + *problem, kTitle);
+    return;
+  }
+  lane_->setExpected(*piece, melamSwaraLines(program_.melam.SwaraVariants, program_.frequencies));
+  lane_->clearSung();
+  lane_->setCaption({});
+  lane_->setPosition(0.0);
+  shownPoints_ = 0;
+  showLane(true);
+
+  // One pass, and the melody silent for Play Along.
+  const bool loop = program_.play.loopChecked;
+  program_.play.loopChecked = false;
+  program_.settings.melodyMuted = muteMelody;
+  timer_.start();
+  hooks_.play();
+  timer_.stop();
+  follow();
+  program_.settings.melodyMuted = false;
+  program_.play.loopChecked = loop;
+  const RecordedTake take = live_.end();
+  if (take.samples.empty())
+    lane_->setCaption("Nothing of the piece was heard");
+  else
+    hooks_.takeEnded(take, live_.piece());
+  emit takeRecorded();
+}
+
+void SingAlongCommand::follow() {
+  const std::optional<double> place = live_.follow([this] { return engine_.soundingMoment(); });
+  const std::vector<ContourPoint>& sung = live_.sung();
+  if (sung.size() > shownPoints_) {
+    lane_->addSung(std::span(sung).subspan(shownPoints_));
+    shownPoints_ = sung.size();
+  }
+  if (place) lane_->setPosition(*place);
+}
+
+}  // namespace swarodi

@@ -61,6 +61,7 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   singAlong = addItem(practice, "&Sing Along", "mnuSingAlong", QKeySequence("F9"));
   playAlong = addItem(practice, "Play &Along", "mnuPlayAlong", QKeySequence("Shift+F9"));
   loopPassage = addItem(practice, "&Loop Passage...", "mnuLoopPassage");
+  repeatAfterMe = addItem(practice, "Repeat &After Me", "mnuRepeatAfterMe");
   progress = addItem(practice, "P&rogress...", "mnuProgress");
   practice->addSeparator();
   openTake = addItem(practice, "&Open Take...", "mnuOpenTake");

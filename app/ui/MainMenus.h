@@ -29,6 +29,7 @@ struct MainMenus {
   QAction* newExercise;
   QMenu* practice;
   QAction* loopPassage;
+  QAction* repeatAfterMe;
   QAction* progress;
   QAction *openTake, *saveTake, *verdictThresholds;  // a take's verdicts
   QMenu* edit;

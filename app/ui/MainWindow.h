@@ -20,6 +20,7 @@
 #include "app/ui/MainMenus.h"
 #include "app/ui/PlayFollower.h"
 #include "app/ui/RecentFilesMenu.h"
+#include "app/ui/RepeatCommand.h"
 #include "app/ui/TakeVerdicts.h"
 #include "app/ui/ThaalamMenuCommands.h"
 #include "common/ui/QtEventPump.h"
@@ -172,6 +173,10 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void tempoTextChanged();
   void tempoBoxLeft();
   void loopPassage();
+  // Practice > Repeat After Me (MainWindowRepeat.cpp): each round played as Loop Passage plays
+  // its track; false when it was stopped.
+  void repeatAfterMe();
+  bool playRepeatRound(const std::string& text);
   // The practice log (MainWindowPractice.cpp): a drill's record, the lessons panel's column and
   // the Progress window; trouble with the log is told once and goes no further.
   void connectPractice();
@@ -238,6 +243,8 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   std::unique_ptr<HelpCommand> help_;
   std::unique_ptr<DocumentCommands> documents_;
   std::unique_ptr<SaveWavCommand> saveWav_;
+  RepeatCommand* repeat_ = nullptr;
+  std::string repeatTempoBox_;  // the box as Repeat After Me found it
   TakeVerdicts* takeVerdicts_ = nullptr;
   RecentFilesMenu* recentFiles_ = nullptr;
   QFrame* saveNotice_ = nullptr;

@@ -72,6 +72,7 @@ void MainWindow::compiledForPlay(int segment, int16_t result) {
   if (result == compile_result::kRefused && display_.colourNotation)
     marks_->set(EditorMark::RefusedPhrase, selectionStart(), selectionLength());
   singAlong_->compiled(segment, result);
+  if (repeat_) repeat_->compiled(segment, result);
   if (compiledListener_) compiledListener_(segment, result);
 }
 

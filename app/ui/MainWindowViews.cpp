@@ -105,7 +105,8 @@ void MainWindow::setShowPlayBlockChecked() {
   showPlayBlock_->setChecked(true);
 }
 bool MainWindow::loopChecked() {
-  return loop_->isChecked();
+  // Repeat After Me reads Loop as its own: a round is played once, then scored.
+  return loop_->isChecked() && !(repeat_ && repeat_->running());
 }
 void MainWindow::showButtonReady(PlayButton button) {
   playButtons_->showButtonReady(button);

@@ -12,7 +12,7 @@
 
 #include "CompileFixture.h"
 #include "editing/CallAndResponse.h"
-#include "editing/RepeatLoop.h"
+#include "editing/RepeatSession.h"
 #include "sound/BlockTempo.h"
 #include "sound/WavExport.h"
 #include "sound/practice/TakeScore.h"
@@ -289,27 +289,30 @@ TEST_P(CallAndResponseRender, AnAnswerLikeThePhraseIsGoodAndOneSharpNoteIsNot) {
     const auto gap = static_cast<size_t>(std::llround(window.startSeconds * repeat.rate()));
     std::vector<int16_t> take(static_cast<size_t>(window.endSeconds * repeat.rate()) + 1, 0);
     for (size_t i = 0; i + gap < take.size() && i < rendered.size(); ++i) take[gap + i] = rendered[i];
-    return scoreTake(window.piece, trackPitch(take, repeat.rate()));
+    return trackPitch(take, repeat.rate());
   };
-  const TakeScore good = answerFrom(repeat.render(repeat.table));
-  EXPECT_TRUE(allGood(good)) << answerLine(0, repeat.rounds.size(), 1, good);
-
+  const PitchTrack good = answerFrom(repeat.render(repeat.table));
   const size_t sharpNote = 1;
-  const TakeScore sharp = answerFrom(repeat.render(repeat.sharpened(sharpNote)));
-  EXPECT_FALSE(allGood(sharp));
-  EXPECT_NE(sharp.notes[sharpNote].verdict, Verdict::Good);
+  const PitchTrack sharp = answerFrom(repeat.render(repeat.sharpened(sharpNote)));
 
-  // Loop plays the phrase again after the sharp answer, and goes on after the good one.
-  RepeatLoop loop(repeat.rounds.size(), true);
-  loop.answered(sharp);
-  EXPECT_EQ(loop.phrase(), 0u);
-  EXPECT_EQ(loop.attempt(), 2);
-  loop.answered(good);
-  EXPECT_EQ(loop.phrase(), 1u);
-  EXPECT_EQ(loop.attempt(), 1);
-  RepeatLoop once(repeat.rounds.size(), false);
-  once.answered(sharp);
-  EXPECT_EQ(once.phrase(), 1u);
+  // With Loop the phrase comes again after the sharp answer, and the next one after the good.
+  RepeatSession session(repeat.rounds, true);
+  ASSERT_EQ(session.text(), repeat.rounds[0].text);
+  const RepeatAnswer first = session.answered(window, sharp);
+  EXPECT_FALSE(allGood(first.score));
+  EXPECT_NE(first.score.notes[sharpNote].verdict, Verdict::Good);
+  EXPECT_EQ(session.text(), repeat.rounds[0].text);
+  EXPECT_EQ(session.cue(), "Phrase 1 of " + std::to_string(repeat.rounds.size()) + " (try 2): listen, then sing it back");
+  const RepeatAnswer second = session.answered(window, good);
+  EXPECT_TRUE(allGood(second.score)) << second.line;
+  EXPECT_EQ(second.line, "Phrase 1 of " + std::to_string(repeat.rounds.size()) + " (try 2): " +
+                             std::to_string(window.piece.notes.size()) + " of " +
+                             std::to_string(window.piece.notes.size()) + " notes good");
+  EXPECT_EQ(session.text(), repeat.rounds[1].text);
+  // Without Loop every phrase is heard once.
+  RepeatSession once(repeat.rounds, false);
+  once.answered(window, sharp);
+  EXPECT_EQ(once.text(), repeat.rounds[1].text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CallAndResponseRender, ::testing::ValuesIn(kCases),

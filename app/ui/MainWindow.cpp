@@ -275,6 +275,15 @@ void MainWindow::buildSingAlong() {
     takeVerdicts_->takeEnded(take.samples, take.sampleRate, piece);
   };
   singAlong_ = new SingAlongCommand(this, *menus_, editor_, program_, *engine_, *prompts_, std::move(hooks));
+  takeVerdicts_->showInLane = [this](const ExpectedPiece& piece, const PitchTrack& sung, const std::string& summary) {
+    PitchLane* lane = singAlong_->lane();
+    lane->setExpected(piece, melamSwaraLines(program_.melam.SwaraVariants, program_.frequencies));
+    lane->setSung(sung, piece.saHz);
+    lane->setCaption(QString::fromStdString(summary));
+    lane->setPosition(0.0);
+    singAlong_->showLane(true);
+  };
+  takeVerdicts_->showPlaceInLane = [this](double seconds) { singAlong_->lane()->setPosition(seconds); };
   practiceBar_ = addToolBar("Practice");
   practiceBar_->setObjectName("tbrPractice");
   practiceBar_->setMovable(false);

@@ -111,8 +111,10 @@ const RepeatCase kCases[] = {
 // A flute with no drone: a phrase's first sound stands out of the gap's silence.
 class Repeat {
  public:
-  explicit Repeat(const RepeatCase& c, ThaalamMode thaalam = ThaalamMode::None) : fixture_(3, 4), case_(c) {
+  explicit Repeat(const RepeatCase& c, ThaalamMode thaalam = ThaalamMode::None, bool countIn = false)
+      : fixture_(3, 4), case_(c) {
     fixture_.program.settings.thaalamMode = thaalam;
+    fixture_.program.play.countInChecked = countIn;
     std::string error;
     const auto built = buildRepeatRounds(c.text, repeatPhrases(c.text, c.selectionStart, c.selectionLength),
                                          parts(), error);
@@ -271,6 +273,24 @@ TEST_P(CallAndResponseRender, TheThaalamKeepsItsAksharamsThroughTheGaps) {
     ++heard;
   }
   EXPECT_EQ(heard, static_cast<size_t>(std::ceil(end / aksharam)));
+}
+
+TEST_P(CallAndResponseRender, ACountInMovesEveryAnswerByItsAvartanam) {
+  Repeat plain(GetParam(), ThaalamMode::Auto);
+  Repeat counted(GetParam(), ThaalamMode::Auto, true);
+  ASSERT_EQ(plain.windows.size(), counted.windows.size());
+  const double avartanam = 8 * counted.aksharamSamples() / counted.rate();
+  for (size_t k = 0; k < plain.windows.size(); ++k) {
+    const AnswerWindow& a = plain.windows[k];
+    const AnswerWindow& b = counted.windows[k];
+    EXPECT_NEAR(b.startSeconds - a.startSeconds, avartanam, 1e-3);
+    EXPECT_NEAR(b.endSeconds - a.endSeconds, avartanam, 1e-3);
+    ASSERT_EQ(a.piece.notes.size(), b.piece.notes.size());
+    for (size_t n = 0; n < a.piece.notes.size(); ++n) {
+      EXPECT_NEAR(b.piece.notes[n].onsetSeconds - a.piece.notes[n].onsetSeconds, avartanam, 1e-3);
+      EXPECT_EQ(b.piece.notes[n].editorStart, a.piece.notes[n].editorStart);
+    }
+  }
 }
 
 TEST_P(CallAndResponseRender, AnAnswerLikeThePhraseIsGoodAndOneSharpNoteIsNot) {

@@ -3,6 +3,7 @@
 // listed and coloured in the editor, and with Loop a phrase sung out of tune comes again.
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -35,9 +36,6 @@ struct PacedWindow {
     window->program().play.countInChecked = false;
     window->findChild<QPlainTextEdit*>("txtComp")->setPlainText(kPiece);
     window->program().document.documentModified = 0;
-    // The first play after start places its take later than it sounds (the sound data loaded
-    // while the input runs): the rounds are timed from the second.
-    window->playClicked();
   }
   ~PacedWindow() { ::setenv("SWARODI_AUDIO", "null", 1); }
   std::string file(const std::string& name) const { return (fs::path(folder.path().toStdString()) / name).string(); }
@@ -102,7 +100,7 @@ class RepeatAfterMeTest : public QObject {
  private slots:
   void eachPhraseIsPlayedThenItsAnswerScored();
   void withLoopAPhraseOutOfTuneComesAgain();
-  void aPassageWithoutNotesIsRefused();
+  void whatCannotBeDoneIsSaid();
 };
 
 void RepeatAfterMeTest::eachPhraseIsPlayedThenItsAnswerScored() {
@@ -111,6 +109,10 @@ void RepeatAfterMeTest::eachPhraseIsPlayedThenItsAnswerScored() {
   w.start(false);
   QCOMPARE(w.answers(), QStringList({"Phrase 1 of 2: 4 of 4 notes good", "Phrase 2 of 2: 4 of 4 notes good"}));
   QCOMPARE(w.window->findChild<QLabel*>("lblRepeatCue")->text(), QString("Every phrase has been answered"));
+  // The last answer is shown as a take is: every note in the good class.
+  QVERIFY(w.window->findChild<QWidget*>("frmVerdicts")->isVisible());
+  QVERIFY2(w.window->findChild<QLabel*>("lblVerdictShares")->text().contains(QRegularExpression("Good.100.%")),
+           qPrintable(w.window->findChild<QLabel*>("lblVerdictShares")->text()));
   // The document, its text and its tempo are as they were.
   QCOMPARE(w.window->findChild<QPlainTextEdit*>("txtComp")->toPlainText(), QString(kPiece));
   QVERIFY(!w.window->documentModified());
@@ -141,15 +143,30 @@ void RepeatAfterMeTest::withLoopAPhraseOutOfTuneComesAgain() {
   QVERIFY(!w.window->playing());
 }
 
-void RepeatAfterMeTest::aPassageWithoutNotesIsRefused() {
+void RepeatAfterMeTest::whatCannotBeDoneIsSaid() {
   PacedWindow w;
-  w.window->findChild<QPlainTextEdit*>("txtComp")->setPlainText("; ; | [words] |");
-  w.prompts.answers = {PromptAnswer::Ok};
-  w.start(false);
-  QCOMPARE(w.prompts.shown.size(), size_t(1));
-  QCOMPARE(w.prompts.shown[0].text, std::string("There is no note to repeat here"));
-  QCOMPARE(w.prompts.shown[0].title, std::optional<std::string>("Repeat After Me"));
-  QVERIFY(w.answers().isEmpty());
+  const struct {
+    const char* text;
+    const char* input;
+    const char* says;
+  } cases[] = {
+      {"; ; | [words] |", "null", "There is no note to repeat here"},
+      {kPiece, "file:/nonexistent/answer.wav", "Repeat After Me cannot listen: "},
+      {kPiece, "microphone", "SWARODI_AUDIO_IN"},
+  };
+  for (const auto& c : cases) {
+    w.window->findChild<QPlainTextEdit*>("txtComp")->setPlainText(c.text);
+    ::setenv("SWARODI_AUDIO_IN", c.input, 1);
+    w.prompts.answers = {PromptAnswer::Ok};
+    w.prompts.shown.clear();
+    w.start(false);
+    QCOMPARE(w.prompts.shown.size(), size_t(1));
+    QVERIFY2(w.prompts.shown[0].text.find(c.says) != std::string::npos, w.prompts.shown[0].text.c_str());
+    QCOMPARE(w.prompts.shown[0].title, std::optional<std::string>("Repeat After Me"));
+    QVERIFY(w.answers().isEmpty());
+    QVERIFY(!w.window->playing());
+    QCOMPARE(w.window->findChild<QPlainTextEdit*>("txtComp")->toPlainText(), QString(c.text));
+  }
 }
 
 QTEST_MAIN(RepeatAfterMeTest)

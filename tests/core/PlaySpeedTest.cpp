@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "CompileFixture.h"
+#include "TablePhrases.h"
 #include "notation/BlockTable.h"
 #include "program/platform/DeviceSoundEngine.h"
 #include "sound/BlockPieces.h"
@@ -303,7 +304,7 @@ TEST(PlaySpeedChange, LandsOnTheNextAksharamAndTheBeatsTakeUpTheNewSpacing) {
   }
 }
 
-TEST(PlaySpeedChange, EveryNoteIsHeardOnceAndTheBoxFollowsItsOnset) {
+TEST(PlaySpeedChange, EveryNoteIsHeardOnceAndTheBoxAndTheStripFollow) {
   for (const SpeedCase& c : kCases) {
     SCOPED_TRACE(c.text);
     test::CompileFixture fixture(3, 4);
@@ -331,34 +332,29 @@ TEST(PlaySpeedChange, EveryNoteIsHeardOnceAndTheBoxFollowsItsOnset) {
       int32_t textStart;
     };
     std::vector<Onset> expected;
-    int64_t units = 0;
-    int32_t glideBefore = 0;  // the glide into the next note, which opens its written place
-    for (int block = 0; block <= table.lastBlockIndex; ++block) {
-      int i = table.blockStart[block];
-      if (table.words[i] == word::kBeatMark || table.words[i] == word::kToggleMark) ++i;
-      while (table.words[i] != word::kBlockEnd) {
-        if (table.words[i] == word::kRest) {
-          units += table.words[i + 1];
-          i += 2;
-          continue;
-        }
-        const int n = table.words[i] - word::kRest;
-        for (int k = 0; k < n; ++k) {
-          const int at = i + 2 + 3 * k;
-          // A plain note is heard from the glide into it.
-          const int64_t place = units - (k > 0 ? glideBefore : 0);
-          const int64_t heardUnits =
-              place <= landedUnits ? place : landedUnits + std::llround((place - landedUnits) * 100.0 / c.percent);
-          expected.push_back({clock.samplesAtUnits(heardUnits), table.noteText[at].start});
-          glideBefore = k + 1 < n ? table.words[at + 2] : 0;
-          units += table.words[at + 1] + glideBefore;
-        }
-        i += 3 * n + 1;
+    for (const test::TablePhrase& phrase : test::tablePhrases(table)) {
+      int64_t units = phrase.startUnits;
+      for (size_t k = 0; k < phrase.notes.size(); ++k) {
+        // A plain note is heard from the glide into it.
+        const int64_t place = units - (k > 0 ? phrase.notes[k - 1].glideUnits : 0);
+        const int64_t heardUnits =
+            place <= landedUnits ? place : landedUnits + std::llround((place - landedUnits) * 100.0 / c.percent);
+        expected.push_back({clock.samplesAtUnits(heardUnits), phrase.texts[k].start});
+        units += phrase.notes[k].steadyUnits + phrase.notes[k].glideUnits;
       }
     }
     std::vector<Onset> shown;
+    const double after = kAksharamSamples * 100.0 / c.percent;
     for (const SpeedPlay::Reading& r : play.readings) {
       if (!r.moment || r.moment->block > table.lastBlockIndex) continue;
+      // The strip's aksharam: the written spacing up to the change, the new one after it.
+      const double cells = r.played < landed ? static_cast<double>(r.played) / kAksharamSamples
+                                             : static_cast<double>(landed / kAksharamSamples) +
+                                                   static_cast<double>(r.played - landed) / after;
+      if (std::abs(cells - std::round(cells)) * after > 2) {
+        const ThaalamPosition at = autoThaalamPosition(*r.moment, r.moment->samplesPerAksharam, 8);
+        EXPECT_EQ(at.aksharam, static_cast<int>(cells) % 8) << "at sample " << r.played;
+      }
       const std::optional<EditorSelection> note = soundingNoteSelection(table, *r.moment, 0, 0);
       if (note && (shown.empty() || shown.back().textStart != note->start + 1)) shown.push_back({r.played, note->start + 1});
     }

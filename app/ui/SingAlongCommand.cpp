@@ -16,8 +16,8 @@
 namespace swarodi {
 
 namespace {
-// Well inside the 50 ms between a sound and its curve, with a frame every 10 ms.
-constexpr int kFollowIntervalMs = 10;
+// The tracker has a frame every 10 ms: looked for twice as often, each is drawn soon after.
+constexpr int kFollowIntervalMs = 5;
 constexpr int kLaneHeightTwips = 2100;
 constexpr const char* kTitle = "Sing Along";
 }  // namespace

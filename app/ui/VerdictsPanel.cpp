@@ -1,8 +1,11 @@
 #include "app/ui/VerdictsPanel.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "common/ui/ReadableColours.h"
@@ -66,7 +69,7 @@ VerdictsPanel::VerdictsPanel(QWidget* parent) : QDialog(parent, Qt::Tool) {
     const QVariant note = item->data(Qt::UserRole);
     if (note.isValid()) placeChosen(note.toInt());
   });
-  resize(420, 260);
+  resize(400, 230);
 }
 
 void VerdictsPanel::showVerdicts(const TakeScore& score, const std::vector<int>& worst, std::string_view text,
@@ -100,8 +103,26 @@ void VerdictsPanel::showVerdicts(const TakeScore& score, const std::vector<int>&
     auto* item = new QListWidgetItem(score.notes.empty() ? "The text has no notes" : "Every note was good", places_);
     item->setFlags(Qt::NoItemFlags);
   }
+  if (!placed_) placeBesideWindow();
   show();
   raise();
+}
+
+// Not over the notes it is about, nor the pitch lane below them: beside the window when the
+// screen has room, else at the right end of the editor's first lines, where a line seldom reaches.
+void VerdictsPanel::placeBesideWindow() {
+  placed_ = true;
+  const QWidget* window = parentWidget();
+  const QScreen* screen = window != nullptr ? window->screen() : nullptr;
+  if (screen == nullptr) return;
+  const QRect frame = window->frameGeometry();
+  const QRect room = screen->availableGeometry();
+  const QSize size = frameGeometry().size().expandedTo(this->size());
+  QPoint place(frame.right() + 1, frame.top());
+  if (place.x() + size.width() > room.right()) place = QPoint(frame.right() - size.width(), frame.top() + frame.height() / 5);
+  place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - size.width())));
+  place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
+  move(place);
 }
 
 void VerdictsPanel::showStale() {

@@ -32,6 +32,9 @@ class VerdictsPanel : public QDialog {
   std::function<void(int noteIndex)> placeChosen = [](int) {};
 
  private:
+  void placeBesideWindow();
+
+  bool placed_ = false;
   QLabel* origin_;
   QLabel* shares_;
   QListWidget* places_;

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "common/NumericText.h"
+#include "notation/PlayTextLimit.h"
 #include "notation/TextCompiler.h"
 #include "sound/PlayHost.h"
 #include "sound/PlayPreparation.h"
@@ -283,6 +284,10 @@ std::optional<std::vector<RepeatRound>> buildRepeatRounds(std::string_view text,
     for (const BlockSpan& block : called->blocks)
       if (block.units > 0) gap += std::string(block.beatMark ? "+- " : "") + restsOf(block.units, called->tempoUnitsAfter) + " |\n";
     addWritten(round, gap);
+    if (round.text.size() > kMaxPlayTextBytes) {
+      error = "A phrase is too long to repeat: split it or choose a shorter one";
+      return std::nullopt;
+    }
     const auto whole = measure(round.text, parts, error);
     if (!whole) return std::nullopt;
     if (whole->units() != 2 * round.phraseUnits) {

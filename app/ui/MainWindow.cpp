@@ -103,6 +103,12 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
   buildPlayViews();
   new ScoreView(this, *menus_, editor_, program_, *follower_, *prompts_);
   saveWav_ = std::make_unique<SaveWavCommand>(program_, *this, *preparation_, *prompts_, documentsFolder());
+  repeat_ = new RepeatCommand(this, program_, *engine_, *this, *prompts_,
+                              [this](const std::string& text) { return playRepeatRound(text); });
+  repeat_->answerHeard = [this](const RecordedTake& take, const ExpectedPiece& notes) {
+    takeVerdicts_->takeEnded(take.samples, take.sampleRate, notes);
+  };
+  repeat_->thresholds = [this] { return takeVerdicts_->thresholds(); };
   takeVerdicts_ = new TakeVerdicts(
       this, *menus_, *this, *marks_, *prompts_, [this] { return expectedPieceOfEditor(); }, [this] { playClicked(); });
   buildSingAlong();
@@ -269,6 +275,15 @@ void MainWindow::buildSingAlong() {
     takeVerdicts_->takeEnded(take.samples, take.sampleRate, piece);
   };
   singAlong_ = new SingAlongCommand(this, *menus_, editor_, program_, *engine_, *prompts_, std::move(hooks));
+  takeVerdicts_->showInLane = [this](const ExpectedPiece& piece, const PitchTrack& sung, const std::string& summary) {
+    PitchLane* lane = singAlong_->lane();
+    lane->setExpected(piece, melamSwaraLines(program_.melam.SwaraVariants, program_.frequencies));
+    lane->setSung(sung, piece.saHz);
+    lane->setCaption(QString::fromStdString(summary));
+    lane->setPosition(0.0);
+    singAlong_->showLane(true);
+  };
+  takeVerdicts_->showPlaceInLane = [this](double seconds) { singAlong_->lane()->setPosition(seconds); };
   practiceBar_ = addToolBar("Practice");
   practiceBar_->setObjectName("tbrPractice");
   practiceBar_->setMovable(false);
@@ -428,6 +443,7 @@ void MainWindow::connectLessons() {
             [this, group] { lessons_->showLessonGroup(group); });
   connect(lessons_, &LessonsPanel::lessonClicked, this, &MainWindow::lessonClicked);
   connect(menus_->loopPassage, &QAction::triggered, this, &MainWindow::loopPassage);
+  connect(menus_->repeatAfterMe, &QAction::triggered, this, &MainWindow::repeatAfterMe);
   connect(menus_->newExercise, &QAction::triggered, this, [this] {
     const std::optional<ExerciseChoice> choice = ExerciseDialog::ask(this, *prompts_);
     if (!choice || !documents_->openGeneratedDocument(choice->fileBytes, choice->title, choice->suggestedName)) return;

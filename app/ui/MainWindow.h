@@ -19,7 +19,9 @@
 #include "app/ui/RecoveryKeeper.h"
 #include "app/ui/MainMenus.h"
 #include "app/ui/PlayFollower.h"
+#include "app/ui/PlaySpeedCommand.h"
 #include "app/ui/RecentFilesMenu.h"
+#include "app/ui/RepeatCommand.h"
 #include "app/ui/TakeVerdicts.h"
 #include "app/ui/ThaalamMenuCommands.h"
 #include "common/ui/QtEventPump.h"
@@ -172,6 +174,10 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void tempoTextChanged();
   void tempoBoxLeft();
   void loopPassage();
+  // Practice > Repeat After Me (MainWindowRepeat.cpp): each round played as Loop Passage plays
+  // its track; false when it was stopped.
+  void repeatAfterMe();
+  bool playRepeatRound(const std::string& text);
   // The practice log (MainWindowPractice.cpp): a drill's record, the lessons panel's column and
   // the Progress window; trouble with the log is told once and goes no further.
   void connectPractice();
@@ -230,6 +236,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   NotationHighlighter* highlighter_ = nullptr;
   ThaalamStrip* thaalamStrip_ = nullptr;
   PlayFollower* follower_ = nullptr;
+  PlaySpeedCommand* speed_ = nullptr;
   SingAlongCommand* singAlong_ = nullptr;
   QToolBar* practiceBar_ = nullptr;
   DisplayOptions display_;
@@ -238,6 +245,8 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   std::unique_ptr<HelpCommand> help_;
   std::unique_ptr<DocumentCommands> documents_;
   std::unique_ptr<SaveWavCommand> saveWav_;
+  RepeatCommand* repeat_ = nullptr;
+  std::string repeatTempoBox_;  // the box as Repeat After Me found it
   TakeVerdicts* takeVerdicts_ = nullptr;
   RecentFilesMenu* recentFiles_ = nullptr;
   QFrame* saveNotice_ = nullptr;

@@ -14,6 +14,7 @@
 #include "notation/EditorView.h"
 #include "sound/practice/TakeFile.h"
 #include "sound/practice/VerdictReport.h"
+#include "sound/practice/VerdictSummary.h"
 
 namespace swarodi {
 
@@ -106,10 +107,11 @@ void TakeVerdicts::openTake() {
     const std::string text = editor_.editorText();
     if (stored && verdictsOfRecording(*stored, wav->samples.size(), wav->sampleRate) &&
         matchVerdicts(*stored, *piece, text)) {
-      if (showInLane) showInLane(*piece, trackPitch(wav->samples, wav->sampleRate));
+      const PitchTrack sung = showInLane ? trackPitch(wav->samples, wav->sampleRate) : PitchTrack{};
       Take take{std::move(wav->samples), wav->sampleRate, std::move(*piece), std::move(stored->score),
                 std::move(stored->worst), text};
       show(std::move(take), "Verdicts read from " + fileNameOf(verdictsPath) + ".");
+      if (showInLane) showInLane(take_->piece, sung, sharesCaption(take_->score));
       return;
     }
     if (read.error != 0) error = fileErrorText(read.error);
@@ -121,8 +123,8 @@ void TakeVerdicts::openTake() {
       origin = "Scored again: the verdicts in " + fileNameOf(verdictsPath) + " are of another text or recording.";
   }
   const PitchTrack sung = trackPitch(wav->samples, wav->sampleRate);
-  if (showInLane) showInLane(*piece, sung);
   show(scored(std::move(wav->samples), wav->sampleRate, std::move(*piece), sung), origin);
+  if (showInLane) showInLane(take_->piece, sung, sharesCaption(take_->score));
 }
 
 void TakeVerdicts::saveTake() {
@@ -185,6 +187,7 @@ void TakeVerdicts::placeChosen(int noteIndex) {
   if (!take_ || stale_ || noteIndex < 0 || static_cast<size_t>(noteIndex) >= take_->score.notes.size()) return;
   const NoteVerdict& v = take_->score.notes[static_cast<size_t>(noteIndex)];
   editor_.selectEditorText(v.editorStart, v.textLength);
+  if (showPlaceInLane) showPlaceInLane(v.startSeconds);
   playSelection_();
 }
 

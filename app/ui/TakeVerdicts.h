@@ -39,8 +39,9 @@ class TakeVerdicts : public QObject {
   // The user edited the text: the colours and places no longer fit it.
   void textEdited();
 
-  // Where a reopened take is drawn: the pitch lane, once the window has one.
-  std::function<void(const ExpectedPiece& piece, const PitchTrack& sung)> showInLane;
+  // Where a reopened take is drawn (the pitch lane), with its summary; and the place chosen in it.
+  std::function<void(const ExpectedPiece& piece, const PitchTrack& sung, const std::string& summary)> showInLane;
+  std::function<void(double seconds)> showPlaceInLane;
 
   const ScoreThresholds& thresholds() const { return thresholds_; }
   VerdictsPanel* panel() const { return panel_; }

@@ -108,8 +108,8 @@ void VerdictsPanel::showVerdicts(const TakeScore& score, const std::vector<int>&
   raise();
 }
 
-// Not over the editor, whose notes it is about: beside the window when the screen has room,
-// else in the window's lower right corner.
+// Not over the notes it is about, nor the pitch lane below them: beside the window when the
+// screen has room, else at the right end of the editor's first lines, where a line seldom reaches.
 void VerdictsPanel::placeBesideWindow() {
   placed_ = true;
   const QWidget* window = parentWidget();
@@ -119,7 +119,7 @@ void VerdictsPanel::placeBesideWindow() {
   const QRect room = screen->availableGeometry();
   const QSize size = frameGeometry().size().expandedTo(this->size());
   QPoint place(frame.right() + 1, frame.top());
-  if (place.x() + size.width() > room.right()) place = frame.bottomRight() - QPoint(size.width(), size.height());
+  if (place.x() + size.width() > room.right()) place = QPoint(frame.right() - size.width(), frame.top() + frame.height() / 5);
   place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - size.width())));
   place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
   move(place);

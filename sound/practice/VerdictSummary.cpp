@@ -49,6 +49,16 @@ std::array<int, 5> verdictShares(const TakeScore& score) {
   return shares;
 }
 
+std::string sharesCaption(const TakeScore& score) {
+  const std::array<int, 5> shares = verdictShares(score);
+  std::string caption;
+  for (const Verdict verdict : kAllVerdicts) {
+    if (!caption.empty()) caption += ", ";
+    caption += std::string(verdictCaption(verdict)) + " " + std::to_string(shares[static_cast<size_t>(verdict)]) + " %";
+  }
+  return caption;
+}
+
 const char* verdictCaption(Verdict verdict) {
   switch (verdict) {
     case Verdict::Good: return "Good";

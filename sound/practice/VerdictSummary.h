@@ -15,6 +15,9 @@ constexpr std::array<Verdict, 5> kAllVerdicts = {Verdict::Good, Verdict::Fair, V
 // Whole per cents of the notes in each class, by Verdict; they add up to 100 when there are notes.
 std::array<int, 5> verdictShares(const TakeScore& score);
 
+// "Good 80 %, Fair 20 %, Off 0 %, Octave 0 %, Missing 0 %"
+std::string sharesCaption(const TakeScore& score);
+
 // "Good", "Fair", ...
 const char* verdictCaption(Verdict verdict);
 

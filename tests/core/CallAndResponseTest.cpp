@@ -12,7 +12,7 @@
 
 #include "CompileFixture.h"
 #include "editing/CallAndResponse.h"
-#include "editing/RepeatLoop.h"
+#include "editing/RepeatSession.h"
 #include "sound/BlockTempo.h"
 #include "sound/WavExport.h"
 #include "sound/practice/TakeScore.h"
@@ -111,8 +111,10 @@ const RepeatCase kCases[] = {
 // A flute with no drone: a phrase's first sound stands out of the gap's silence.
 class Repeat {
  public:
-  explicit Repeat(const RepeatCase& c, ThaalamMode thaalam = ThaalamMode::None) : fixture_(3, 4), case_(c) {
+  explicit Repeat(const RepeatCase& c, ThaalamMode thaalam = ThaalamMode::None, bool countIn = false)
+      : fixture_(3, 4), case_(c) {
     fixture_.program.settings.thaalamMode = thaalam;
+    fixture_.program.play.countInChecked = countIn;
     std::string error;
     const auto built = buildRepeatRounds(c.text, repeatPhrases(c.text, c.selectionStart, c.selectionLength),
                                          parts(), error);
@@ -273,6 +275,24 @@ TEST_P(CallAndResponseRender, TheThaalamKeepsItsAksharamsThroughTheGaps) {
   EXPECT_EQ(heard, static_cast<size_t>(std::ceil(end / aksharam)));
 }
 
+TEST_P(CallAndResponseRender, ACountInMovesEveryAnswerByItsAvartanam) {
+  Repeat plain(GetParam(), ThaalamMode::Auto);
+  Repeat counted(GetParam(), ThaalamMode::Auto, true);
+  ASSERT_EQ(plain.windows.size(), counted.windows.size());
+  const double avartanam = 8 * counted.aksharamSamples() / counted.rate();
+  for (size_t k = 0; k < plain.windows.size(); ++k) {
+    const AnswerWindow& a = plain.windows[k];
+    const AnswerWindow& b = counted.windows[k];
+    EXPECT_NEAR(b.startSeconds - a.startSeconds, avartanam, 1e-3);
+    EXPECT_NEAR(b.endSeconds - a.endSeconds, avartanam, 1e-3);
+    ASSERT_EQ(a.piece.notes.size(), b.piece.notes.size());
+    for (size_t n = 0; n < a.piece.notes.size(); ++n) {
+      EXPECT_NEAR(b.piece.notes[n].onsetSeconds - a.piece.notes[n].onsetSeconds, avartanam, 1e-3);
+      EXPECT_EQ(b.piece.notes[n].editorStart, a.piece.notes[n].editorStart);
+    }
+  }
+}
+
 TEST_P(CallAndResponseRender, AnAnswerLikeThePhraseIsGoodAndOneSharpNoteIsNot) {
   Repeat repeat(GetParam());
   ASSERT_FALSE(repeat.windows.empty());
@@ -289,27 +309,30 @@ TEST_P(CallAndResponseRender, AnAnswerLikeThePhraseIsGoodAndOneSharpNoteIsNot) {
     const auto gap = static_cast<size_t>(std::llround(window.startSeconds * repeat.rate()));
     std::vector<int16_t> take(static_cast<size_t>(window.endSeconds * repeat.rate()) + 1, 0);
     for (size_t i = 0; i + gap < take.size() && i < rendered.size(); ++i) take[gap + i] = rendered[i];
-    return scoreTake(window.piece, trackPitch(take, repeat.rate()));
+    return trackPitch(take, repeat.rate());
   };
-  const TakeScore good = answerFrom(repeat.render(repeat.table));
-  EXPECT_TRUE(allGood(good)) << answerLine(0, repeat.rounds.size(), 1, good);
-
+  const PitchTrack good = answerFrom(repeat.render(repeat.table));
   const size_t sharpNote = 1;
-  const TakeScore sharp = answerFrom(repeat.render(repeat.sharpened(sharpNote)));
-  EXPECT_FALSE(allGood(sharp));
-  EXPECT_NE(sharp.notes[sharpNote].verdict, Verdict::Good);
+  const PitchTrack sharp = answerFrom(repeat.render(repeat.sharpened(sharpNote)));
 
-  // Loop plays the phrase again after the sharp answer, and goes on after the good one.
-  RepeatLoop loop(repeat.rounds.size(), true);
-  loop.answered(sharp);
-  EXPECT_EQ(loop.phrase(), 0u);
-  EXPECT_EQ(loop.attempt(), 2);
-  loop.answered(good);
-  EXPECT_EQ(loop.phrase(), 1u);
-  EXPECT_EQ(loop.attempt(), 1);
-  RepeatLoop once(repeat.rounds.size(), false);
-  once.answered(sharp);
-  EXPECT_EQ(once.phrase(), 1u);
+  // With Loop the phrase comes again after the sharp answer, and the next one after the good.
+  RepeatSession session(repeat.rounds, true);
+  ASSERT_EQ(session.text(), repeat.rounds[0].text);
+  const RepeatAnswer first = session.answered(window, sharp);
+  EXPECT_FALSE(allGood(first.score));
+  EXPECT_NE(first.score.notes[sharpNote].verdict, Verdict::Good);
+  EXPECT_EQ(session.text(), repeat.rounds[0].text);
+  EXPECT_EQ(session.cue(), "Phrase 1 of " + std::to_string(repeat.rounds.size()) + " (try 2): listen, then sing it back");
+  const RepeatAnswer second = session.answered(window, good);
+  EXPECT_TRUE(allGood(second.score)) << second.line;
+  EXPECT_EQ(second.line, "Phrase 1 of " + std::to_string(repeat.rounds.size()) + " (try 2): " +
+                             std::to_string(window.piece.notes.size()) + " of " +
+                             std::to_string(window.piece.notes.size()) + " notes good");
+  EXPECT_EQ(session.text(), repeat.rounds[1].text);
+  // Without Loop every phrase is heard once.
+  RepeatSession once(repeat.rounds, false);
+  once.answered(window, sharp);
+  EXPECT_EQ(once.text(), repeat.rounds[1].text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CallAndResponseRender, ::testing::ValuesIn(kCases),

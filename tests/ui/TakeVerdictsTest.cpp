@@ -14,6 +14,7 @@
 #include "common/ui/ReadableColours.h"
 #include "documents/OptionsFile.h"
 #include "sound/practice/TakeFile.h"
+#include "sound/ui/PitchLane.h"
 #include "support/UiTestSupport.h"
 
 using namespace swarodi;
@@ -107,6 +108,12 @@ void TakeVerdictsTest::theWrongNoteIsColouredListedAndPlayed() {
   QCOMPARE(f.window->selectionStart(), kWrongStart);
   QCOMPARE(f.window->selectionLength(), 2);
   QCOMPARE(f.playback().plays, playsBefore + 1);
+  // The lane shows the take, at the place chosen.
+  auto* lane = f.find<PitchLane>("PitchLane");
+  QVERIFY(lane->isVisible());
+  QVERIFY(lane->model().hasPiece());
+  QVERIFY(!lane->model().sung().empty());
+  QCOMPARE(lane->model().position(), 0.64);
   QCOMPARE(f.window->program().play.lastCompiledText, std::string("ga"));
   // Opening a take is no change to the document.
   QVERIFY(!f.window->documentModified());

@@ -1,0 +1,96 @@
+#include "app/ui/RepeatCommand.h"
+
+#include "common/Prompts.h"
+#include "documents/SoundInputDelay.h"
+#include "notation/TextCompiler.h"
+#include "sound/platform/AudioBackends.h"
+
+namespace swarodi {
+
+namespace {
+constexpr const char* kTitle = "Repeat After Me";
+constexpr int kFollowMs = 20;
+
+double saHzOf(const PlaySettings& settings) { return compiledSaHz(settings.sruthiPitch, settings.pitchReference); }
+}  // namespace
+
+RepeatCommand::RepeatCommand(QWidget* window, ProgramState& program, SoundEngine& engine, EditorView& editor,
+                             Prompts& prompts, std::function<bool(const std::string&)> playText)
+    : QObject(window),
+      program_(program),
+      engine_(engine),
+      editor_(editor),
+      prompts_(prompts),
+      playText_(std::move(playText)),
+      panel_(new RepeatPanel(window)) {
+  timer_.setInterval(kFollowMs);
+  connect(&timer_, &QTimer::timeout, this, [this] { follow(); });
+}
+
+RepeatCommand::~RepeatCommand() = default;
+
+void RepeatCommand::run(const std::string& tempoBox, bool loop) {
+  if (running()) return;
+  const std::string text = editor_.editorText();
+  const auto phrases = repeatPhrases(text, static_cast<size_t>(editor_.selectionStart()),
+                                     static_cast<size_t>(editor_.selectionLength()));
+  std::string error;
+  auto rounds = buildRepeatRounds(text, phrases, {program_.melam, program_.frequencies, program_.settings, tempoBox},
+                                  error);
+  if (!rounds) {
+    prompts_.message(error, kTitle);
+    return;
+  }
+  session_ = std::make_unique<RepeatSession>(std::move(*rounds), loop);
+  panel_->begin();
+  panel_->show();
+  panel_->raise();
+  while (!session_->finished() && playRound()) {
+  }
+  panel_->showEnd(session_->finished() ? "Every phrase has been answered" : "Stopped");
+  session_.reset();
+}
+
+bool RepeatCommand::playRound() {
+  const RepeatRound& round = session_->round();
+  panel_->showCue(session_->cue());
+  editor_.selectEditorText(static_cast<int>(round.phrase.from), static_cast<int>(round.phrase.to - round.phrase.from));
+  std::string error;
+  std::unique_ptr<WaveIn> input = makeAudioInput(audioInputChoiceFromEnvironment(), error);
+  if (!input) {
+    prompts_.message(error, kTitle);
+    return false;
+  }
+  // The notes come with the round's compile; until then only the Sa the input is heard against.
+  ExpectedPiece none;
+  none.saHz = saHzOf(program_.settings);
+  RecorderSettings settings;
+  settings.extraDelaySeconds = soundInputDelaySeconds(OptionsFile::read(optionsFilePath()).options);
+  if (const auto problem = live_.begin(none, program_.table, std::move(input), settings)) {
+    prompts_.message("Repeat After Me cannot listen: " + *problem, kTitle);
+    return false;
+  }
+  window_ = {};
+  timer_.start();
+  const bool played = playText_(session_->text());
+  timer_.stop();
+  follow();
+  const RecordedTake take = live_.end();
+  if (!played || window_.piece.notes.empty()) return false;
+  const RepeatAnswer answer = session_->answered(window_, trackPitch(take.samples, take.sampleRate), thresholds());
+  panel_->addAnswer(answer.line);
+  answerHeard(take, window_.piece);
+  return true;
+}
+
+void RepeatCommand::compiled(int segment, int16_t result) {
+  if (!running() || !live_.active() || result != compile_result::kDone) return;
+  live_.segmentCompiled(segment, program_.table);
+  window_ = session_->window(program_.table, program_.settings.sampleRate, saHzOf(program_.settings));
+}
+
+void RepeatCommand::follow() {
+  live_.follow([this] { return engine_.soundingMoment(); });
+}
+
+}  // namespace swarodi

@@ -1,0 +1,61 @@
+#pragma once
+// Practice > Repeat After Me: the rounds of the passage played one by one, the sound input
+// recorded while each sounds and placed on its time, the answer in its gap scored and shown;
+// with Loop a phrase comes again until every note of its answer is good.
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "editing/RepeatSession.h"
+#include "editing/ui/RepeatPanel.h"
+#include "notation/EditorView.h"
+#include "program/ProgramState.h"
+#include "sound/SoundEngine.h"
+#include "sound/practice/LiveTake.h"
+
+namespace swarodi {
+
+class Prompts;
+
+class RepeatCommand : public QObject {
+ public:
+  // playText plays a text in place of the editor's and returns false when the play was stopped
+  // or the window is closing.
+  RepeatCommand(QWidget* window, ProgramState& program, SoundEngine& engine, EditorView& editor, Prompts& prompts,
+                std::function<bool(const std::string& text)> playText);
+  ~RepeatCommand() override;
+
+  // tempoBox: as the box holds it now; loop: the Loop box.
+  void run(const std::string& tempoBox, bool loop);
+  bool running() const { return session_ != nullptr; }
+  // Told by the window after each compile of a play.
+  void compiled(int segment, int16_t result);
+
+  // Each answer heard, for the verdicts' display: the take from the round's first sample and the
+  // notes it was held against.
+  std::function<void(const RecordedTake& take, const ExpectedPiece& notes)> answerHeard = [](const RecordedTake&,
+                                                                                            const ExpectedPiece&) {};
+  std::function<ScoreThresholds()> thresholds = [] { return ScoreThresholds{}; };
+  RepeatPanel* panel() const { return panel_; }
+
+ private:
+  // One round; false when the session ends here.
+  bool playRound();
+  void follow();
+
+  ProgramState& program_;
+  SoundEngine& engine_;
+  EditorView& editor_;
+  Prompts& prompts_;
+  std::function<bool(const std::string&)> playText_;
+  RepeatPanel* panel_;
+  QTimer timer_;
+  std::unique_ptr<RepeatSession> session_;
+  LiveTake live_;
+  AnswerWindow window_;
+};
+
+}  // namespace swarodi

@@ -1,0 +1,28 @@
+#include "editing/RepeatSession.h"
+
+namespace swarodi {
+
+std::string RepeatSession::cue() const {
+  std::string line = "Phrase " + std::to_string(loop_.phrase() + 1) + " of " + std::to_string(loop_.phraseCount());
+  if (loop_.attempt() > 1) line += " (try " + std::to_string(loop_.attempt()) + ")";
+  return line + ": listen, then sing it back";
+}
+
+AnswerWindow RepeatSession::window(const BlockTable& played, int32_t sampleRate, double saHz) const {
+  std::vector<AnswerWindow> windows = answerWindows(played, sampleRate, saHz, rounds_, loop_.phrase(), 1);
+  return windows.empty() ? AnswerWindow{} : std::move(windows.front());
+}
+
+RepeatAnswer RepeatSession::answered(const AnswerWindow& window, const PitchTrack& take,
+                                     const ScoreThresholds& thresholds) {
+  RepeatAnswer answer;
+  answer.phrase = loop_.phrase();
+  answer.attempt = loop_.attempt();
+  answer.range = round().phrase;
+  answer.score = scoreTake(window.piece, take, thresholds);
+  answer.line = answerLine(answer.phrase, loop_.phraseCount(), answer.attempt, answer.score);
+  loop_.answered(answer.score);
+  return answer;
+}
+
+}  // namespace swarodi

@@ -21,6 +21,9 @@ class BlockRenderer {
   // Samples written into output (at most 100000), or negative: the end words or a bad block.
   virtual int32_t render(std::span<const int32_t> blockWords, int16_t* output, int32_t instrumentCode,
                          int32_t sruthiLevel, int32_t restartFlag) = 0;
+  // A stretch of a block lasting `units`: its phrases begin in it and may sound on past its end.
+  virtual int32_t renderPiece(std::span<const int32_t> pieceWords, int16_t* output, int32_t instrumentCode,
+                              int32_t sruthiLevel, int32_t restartFlag, int64_t units) = 0;
   // The piece's ending after its last block (at most 100000 samples); 0 when nothing sounds.
   virtual int32_t renderTail(int16_t* output, int32_t sruthiLevel) = 0;
 };
@@ -46,6 +49,12 @@ class ToneSynthRenderer : public BlockRenderer {
                              s.echoStrengths.data(), s.beatCount, samplesPerAksharam(s), s.beatPattern.data(),
                              s.beatSoundFile.c_str(), s.beatSoundOffsets.data(), s.beatSoundLengths.data(),
                              s.beatVolumes.data(), s.synthOption, restartFlag, 0);
+  }
+
+  int32_t renderPiece(std::span<const int32_t> words, int16_t* output, int32_t instrumentCode, int32_t sruthiLevel,
+                      int32_t restartFlag, int64_t units) override {
+    synth_.setNextBlockUnits(units);
+    return render(words, output, instrumentCode, sruthiLevel, restartFlag);
   }
 
   int32_t renderTail(int16_t* output, int32_t sruthiLevel) override {

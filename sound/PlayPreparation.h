@@ -12,6 +12,7 @@
 #include "sound/ExportCompile.h"
 #include "sound/PlayHost.h"
 #include "sound/PlaySettings.h"
+#include "sound/PlaySpeed.h"
 
 namespace swarodi {
 
@@ -37,6 +38,7 @@ struct PlayPreparationState {
   int32_t segmentTextOffset = 0;
   bool playStopFlag = false;
   InstrumentSegments segments;
+  PlaySpeed speed;  // changed while a play runs; the table keeps the written tempo
 };
 
 class PlayPreparation : public ExportCompile {

@@ -7,6 +7,7 @@
 
 #include "common/NumericText.h"
 #include "common/ProgramFolders.h"
+#include "sound/BlockPieces.h"
 #include "sound/BlockTempo.h"
 #include "sound/DroneFileCheck.h"
 #include "sound/ManualBeat.h"
@@ -21,6 +22,8 @@ constexpr int16_t kBitA = 1;
 constexpr int16_t kBitB = 2;
 // Longest sleep while waiting on the device; its done listener ends the wait sooner.
 constexpr int kDeviceWaitMs = 20;
+// A piece never sounds longer than this, however slow the play: well inside a render buffer.
+constexpr int64_t kLongestPieceUnits = 4 * kUnitsPerSecond;
 
 int64_t dataFileLength(const std::string& name) {
   std::error_code error;
@@ -87,6 +90,7 @@ int16_t PlaybackDriver::runPlayback(int16_t lastBlockIndex, int32_t instrumentCo
   }
   sruthiLevel = std::min(sruthiLevel, 20);
   if (mode != 0) mode = 2;
+  inPieces_ = renderInPieces && mode == 2;
   const std::string toneTableFile = instrumentEntry(instrumentCode).toneTableFile;
   if (fileLength(toneTableFile) <= 0) {
     c_.prompts.message("File " + toneTableFile + " not found");
@@ -181,11 +185,94 @@ int32_t PlaybackDriver::renderBlock(int block, int skip, int16_t* target, int32_
   return c_.renderer.render(words, target, instrumentCode, sruthiLevel, restartFlag);
 }
 
+int32_t PlaybackDriver::renderPiece(Pass& pass, bool firstBlock, int16_t* target, QueuedBlock& rendered,
+                                    int32_t instrumentCode, int32_t sruthiLevel) {
+  const int block = cursor_.block;
+  const bool opens = cursor_.from == 0;
+  rendered = {block, 0, false, false, opens, cursor_.from};
+  if (block > driverLastBlock) return renderBlock(block, 0, target, instrumentCode, sruthiLevel, 0);  // the end words
+  const BlockTable& table = c_.table;
+  int32_t restart = 0;
+  if (opens) {
+    const int skip = applyThaalamMarks(block, firstBlock, pass);
+    restart = firstBlock ? 1 : pass.restartFlag;
+    rendered.cycleRestart = restart != 0;
+    rendered.beatMark = table.words[table.blockStart[block]] == word::kBeatMark;
+    const size_t first = static_cast<size_t>(table.blockStart[block] + skip);
+    const size_t end = std::min<size_t>(static_cast<size_t>(table.blockStart[block + 1]), table.words.size());
+    // A block the reader refuses goes to the synthesizer whole, which reports it as before.
+    if (first >= end || readBlock(std::span(table.words.data() + first, end - first), cursor_.content) != 0) {
+      cursor_.block = block + 1;
+      return renderBlock(block, skip, target, instrumentCode, sruthiLevel, restart);
+    }
+    if (restart != 0) cursor_.aksharams = 0;
+  }
+  const auto aksharamUnits =
+      std::max<int64_t>(1, std::llround(blockAksharamSeconds(table, block, c_.settings) * kUnitsPerSecond));
+  const BlockContent& content = cursor_.content;
+  const int64_t from = cursor_.from;
+  PlaySpeed& speed = c_.play.speed;
+  PieceSpan span{from, 0};
+  if (speed.waiting() && !cursor_.landing) {
+    // A phrase already sounding ends at the speed it began with; one beginning later is cut at
+    // the boundary and goes on at the new speed.
+    const int64_t sounding = std::max(from, phraseSoundingPast(content, from));
+    cursor_.landing =
+        sounding + unitsToBoundary(cursor_.aksharams + static_cast<double>(sounding - from) / aksharamUnits, aksharamUnits);
+  }
+  if (cursor_.landing && *cursor_.landing == from) {
+    span.resumesCut = true;
+    cursor_.landing.reset();
+    if (speed.waiting()) {
+      speed.heard = speed.requested;
+      speed.changes.push_back({renderedSamples_, speed.heard});
+      cursor_.origin = from;
+    }
+  }
+  const HeardClock clock{cursor_.origin, heardScale(speed.heard)};
+  const int64_t toBoundary = unitsToBoundary(cursor_.aksharams, aksharamUnits);
+  const auto longest = std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(kLongestPieceUnits) / clock.scale));
+  span.to = std::min({content.durationUnits, from + (toBoundary == 0 ? aksharamUnits : toBoundary), from + longest});
+  if (cursor_.landing) {
+    span.cutAt = *cursor_.landing;
+    span.to = std::min(span.to, span.cutAt);
+  }
+  if (!pieceWords(content, span, clock, pieceWords_)) return render_error::kBadArgument;
+  rendered.heardScale = clock.scale;
+  int32_t n = 0;
+  {
+    BlockTempoScope tempo(c_.settings);
+    tempo.useBlock(table, block);
+    c_.settings.aksharamSeconds *= clock.scale;
+    rendered.samplesPerAksharam = samplesPerAksharam(c_.settings);
+    n = c_.renderer.renderPiece(pieceWords_, target, instrumentCode, sruthiLevel, restart,
+                                clock.at(span.to) - clock.at(span.from));
+  }
+  cursor_.aksharams += static_cast<double>(span.to - from) / static_cast<double>(aksharamUnits);
+  cursor_.from = span.to;
+  if (span.to >= content.durationUnits) {
+    const int64_t length = content.durationUnits;
+    cursor_.block = block + 1;
+    cursor_.from = 0;
+    cursor_.origin -= length;
+    if (cursor_.landing) *cursor_.landing -= length;
+  }
+  return n;
+}
+
 bool PlaybackDriver::playFirstBlock(int32_t instrumentCode, int32_t sruthiLevel) {
   try {
     Pass pass;
-    const int skip = applyThaalamMarks(0, true, pass);
-    const int32_t n = renderBlock(0, skip, c_.buffers.renderBufferA, instrumentCode, sruthiLevel, 1);
+    QueuedBlock first{0, 0, true, c_.table.words[c_.table.blockStart[0]] == word::kBeatMark};
+    renderedSamples_ = 0;
+    cursor_ = {};
+    int32_t n = 0;
+    if (inPieces_) {
+      n = renderPiece(pass, true, c_.buffers.renderBufferA, first, instrumentCode, sruthiLevel);
+    } else {
+      const int skip = applyThaalamMarks(0, true, pass);
+      n = renderBlock(0, skip, c_.buffers.renderBufferA, instrumentCode, sruthiLevel, 1);
+    }
     if (n < 0) {
       c_.prompts.message("playbytes " + withLeadingBlank(int64_t{2} * n));
       return false;
@@ -194,8 +281,11 @@ bool PlaybackDriver::playFirstBlock(int32_t instrumentCode, int32_t sruthiLevel)
     if (c_.device.openWaveDevice() != 0) return false;
     timeline.restart(SampleClock(c_.device.wave.sampleRate()));
     if (c_.device.queueBuffer(static_cast<uint32_t>(2 * n), c_.buffers.renderBufferA) != 0) return false;
-    timeline.queued({0, n, true, c_.table.words[c_.table.blockStart[0]] == word::kBeatMark});
+    first.samples = n;
+    renderedSamples_ = n;
+    timeline.queued(first);
     ++counts.blocksQueued;
+    ++counts.piecesQueued;
     bufferFillState = kBitA;
     playingBuffer = 1;
     return true;
@@ -241,9 +331,11 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
           playingBuffer = 0;
           return static_cast<int16_t>(queued);
         }
-        ++counts.blocksQueued;
-        timeline.queued(rendered_[playingBuffer - 1]);
-        if (showPlayBlock) highlightBlock(pass.k - 1);
+        const QueuedBlock& queued = rendered_[playingBuffer - 1];
+        if (queued.blockStart) ++counts.blocksQueued;
+        ++counts.piecesQueued;
+        timeline.queued(queued);
+        if (showPlayBlock && queued.blockStart) highlightBlock(inPieces_ ? queued.block : pass.k - 1);
       }
     }
 
@@ -252,6 +344,7 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
       int16_t* target = intoA ? c_.buffers.renderBufferA : c_.buffers.renderBufferB;
       QueuedBlock& rendered = rendered_[intoA ? 0 : 1];
       const auto renderAhead = [&](int block) {
+        if (inPieces_) return renderPiece(pass, false, target, rendered, instrumentCode, sruthiLevel);
         const int skip = applyThaalamMarks(block, false, pass);
         rendered = {block, 0, pass.restartFlag != 0, c_.table.words[c_.table.blockStart[block]] == word::kBeatMark};
         return renderBlock(block, skip, target, instrumentCode, sruthiLevel, pass.restartFlag);
@@ -269,6 +362,8 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
         autoBeatToggle = false;
         restartAutoBeats(c_.settings);
         ++counts.loopRestarts;
+        cursor_ = {};
+        cursor_.block = pass.k;
         n = renderAhead(pass.k);
         rendered.cycleRestart = true;
       } else if (n < 0 && !pass.tailRendered) {
@@ -289,6 +384,7 @@ int16_t PlaybackDriver::playNextBlocks(int32_t instrumentCode, int32_t sruthiLev
       }
       pass.lastBlockBytes = static_cast<uint32_t>(2 * n);
       rendered.samples = n;
+      renderedSamples_ += n;
       bufferFillState |= intoA ? kBitA : kBitB;
     }
 

@@ -13,10 +13,12 @@
 // bufferFillState has bit 1 for renderBufferA holding a block, bit 2 for B; playingBuffer is
 // 0 (none), 1 (A) or 2 (B) on the device.
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/EventPump.h"
 #include "common/Prompts.h"
@@ -29,6 +31,7 @@
 #include "sound/PlayTimeline.h"
 #include "sound/SampleBuffers.h"
 #include "sound/SoundDevice.h"
+#include "sound/synth/BlockReader.h"
 
 namespace swarodi {
 
@@ -48,6 +51,7 @@ struct PlaybackContext {
 // What happened during plays, for reports.
 struct PlaybackCounts {
   int blocksQueued = 0;  // every queued block, block 0 included
+  int piecesQueued = 0;  // every queued buffer, a block's pieces each
   int loopRestarts = 0;
   int beatsSent = 0;  // manual beat notes sent
 };
@@ -83,6 +87,9 @@ class PlaybackDriver {
   PlaybackCounts counts;
   // The blocks queued on the device since it was last opened.
   PlayTimeline timeline;
+  // A play (not a trial) renders each block in pieces of about an aksharam, so that a change of
+  // speed is heard soon and lands on an aksharam boundary; otherwise one call renders a block.
+  bool renderInPieces = false;
 
  private:
   struct Pass {
@@ -94,7 +101,19 @@ class PlaybackDriver {
     bool tailRendered = false;
   };
 
+  // Where the rendering in pieces has got to.
+  struct PieceCursor {
+    int block = 0;
+    int64_t from = 0;      // written units of the block already rendered
+    double aksharams = 0;  // into the beat cycle at `from`
+    BlockContent content;
+    int64_t origin = 0;    // of the heard clock, in the block's written units
+    std::optional<int64_t> landing;  // where a waiting change of speed will begin
+  };
+
   bool playFirstBlock(int32_t instrumentCode, int32_t sruthiLevel);
+  int32_t renderPiece(Pass& pass, bool firstBlock, int16_t* target, QueuedBlock& rendered, int32_t instrumentCode,
+                      int32_t sruthiLevel);
   int16_t playNextBlocks(int32_t instrumentCode, int32_t sruthiLevel);
   int applyThaalamMarks(int block, bool firstBlock, Pass& pass);
   int32_t renderBlock(int block, int skip, int16_t* target, int32_t instrumentCode, int32_t sruthiLevel,
@@ -105,6 +124,10 @@ class PlaybackDriver {
   void waitForDone();
 
   PlaybackContext c_;
+  bool inPieces_ = false;
+  PieceCursor cursor_;
+  std::vector<int32_t> pieceWords_;
+  int64_t renderedSamples_ = 0;  // since the device opened, what is queued and what waits
   // What each render buffer holds, for the timeline when it is queued (0 A, 1 B).
   std::array<QueuedBlock, 2> rendered_{};
   // What the synthesizer was prepared with, so a Loop restart can begin the piece afresh.

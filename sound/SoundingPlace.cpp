@@ -11,7 +11,9 @@ std::optional<EditorSelection> soundingNoteSelection(const BlockTable& table, co
                                                      int playTextStart, int segmentTextOffset) {
   // The inverse of the synthesizer's units-to-samples step (rounded down): a note's first sample
   // reads as that note.
-  const int64_t units = moment.clock.unitAtSample(moment.samplesIntoBlock);
+  const int64_t heard = moment.clock.unitAtSample(moment.samplesIntoPiece);
+  const int64_t units =
+      moment.unitsBeforePiece + static_cast<int64_t>(std::floor(static_cast<double>(heard) / moment.heardScale));
   const NoteTextSpan note = soundingNote(table, moment.block, units);
   if (note.start <= 0) return std::nullopt;
   return EditorSelection{playTextStart + note.start + segmentTextOffset - 1, note.length};

@@ -116,6 +116,11 @@ MainMenus::MainMenus(QMenuBar* bar, ProgramState& program, SoundEngine& playback
   countIn = addChecked(options, "Count-in", "mnuCountIn", false);
   highDefinitionSound = addChecked(options, "High Definition Sound (44.1 kHz)", "mnuHighDefinition", false);
   calibrateInput = addItem(options, "Calibrate Sound &Input...", "mnuCalibrateInput");
+  options->addSeparator();
+  playSlower = addItem(options, "Play S&lower", "mnuSlower", QKeySequence("Ctrl+-"));
+  playFaster = addItem(options, "Play F&aster", "mnuFaster", QKeySequence("Ctrl++"));
+  playFaster->setShortcuts({QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")});  // + without Shift too
+  keepTempo = addItem(options, "&Keep This Tempo", "mnuKeepTempo");
 
   QMenu* gamakam = addMenu(bar, "&Gamakam", "mnuGamakam");
   gamakamTips = addItem(gamakam, "&Tips", "mnuTips");

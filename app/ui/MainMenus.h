@@ -46,6 +46,7 @@ struct MainMenus {
   QAction *saveSettings, *dontSaveSettings;
   QAction *colourNotation, *showThaalam, *countIn;
   QAction* highDefinitionSound;
+  QAction *playSlower, *playFaster, *keepTempo;  // the speed while playing, and keeping it
   QAction *gamakamTips, *generalQuickCodes;
   std::array<QAction*, 10> swaraQuickCodes;  // mnuQcarr: Ri1 .. Ni2
   QAction* echo;

@@ -19,6 +19,7 @@
 #include "app/ui/RecoveryKeeper.h"
 #include "app/ui/MainMenus.h"
 #include "app/ui/PlayFollower.h"
+#include "app/ui/PlaySpeedCommand.h"
 #include "app/ui/RecentFilesMenu.h"
 #include "app/ui/RepeatCommand.h"
 #include "app/ui/TakeVerdicts.h"
@@ -235,6 +236,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   NotationHighlighter* highlighter_ = nullptr;
   ThaalamStrip* thaalamStrip_ = nullptr;
   PlayFollower* follower_ = nullptr;
+  PlaySpeedCommand* speed_ = nullptr;
   SingAlongCommand* singAlong_ = nullptr;
   QToolBar* practiceBar_ = nullptr;
   DisplayOptions display_;

@@ -26,9 +26,11 @@ void MainWindow::playClicked() {
   playing_ = true;
   const bool modifiedBefore = documentModified();
   follower_->playStarted();
+  speed_->playStarted();
   preparation_->beginPlay();
   follower_->playEnded();
   playing_ = false;
+  speed_->playEnded();
   keepUnchangedAfterPlay(modifiedBefore);
   if (closeAfterPlay_) close();
 }
@@ -55,12 +57,14 @@ void MainWindow::loopPassage() {
   placeDrillLine();
   drill_->start(*track, Tempo::fromText(box).hundredths());
   follower_->playStarted();
+  speed_->playStarted();
   preparation_->playGivenText(track->text);
   follower_->playEnded();
   // Stop, and whatever else cuts a play short, raises the stop flag; an ending by itself does not.
   logDrill(drill_->finish(!program_.play.playStopFlag && !program_.compiler.stopRequested));
   playing_ = false;
   setTempoText(box);
+  speed_->playEnded();
   keepUnchangedAfterPlay(modifiedBefore);
   if (closeAfterPlay_) close();
 }
@@ -98,6 +102,8 @@ void MainWindow::editorTextChanged() {
 }
 
 void MainWindow::tempoTextChanged() {
+  // During a play a typed tempo is taken on Enter or on leaving the box, not digit by digit.
+  if (playing_ && !programEdit_) return;
   markStale();
   if (!programEdit_) userChangedDocument();
   const std::string typed = toWindows1252(tempo_->text());
@@ -112,6 +118,10 @@ void MainWindow::tempoTextChanged() {
 
 void MainWindow::tempoBoxLeft() {
   const std::string typed = toWindows1252(tempo_->text());
+  if (playing_) {
+    speed_->typedWhilePlaying(typed);
+    return;
+  }
   const std::string kept = applyTempoBoxChange(typed, program_.compiler, program_.settings);
   if (kept != typed) tempo_->setText(fromWindows1252(kept));
 }

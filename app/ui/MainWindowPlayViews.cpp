@@ -1,6 +1,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/SingAlongCommand.h"
 #include "common/ui/Twips.h"
+#include "common/ui/Windows1252.h"
 
 namespace swarodi {
 
@@ -17,6 +18,9 @@ void MainWindow::buildPlayViews() {
   follower_->stripShownChanged = [this](bool shown) {
     editor_->setTopStrip(thaalamStrip_, shown ? toPixels(this, kThaalamStripHeight) : 0);
   };
+  speed_ = new PlaySpeedCommand(this, program_, *engine_, *this,
+                                {menus_->playSlower, menus_->playFaster, menus_->keepTempo});
+  speed_->keepTempo = [this](const std::string& text) { tempo_->setText(fromWindows1252(text)); };
 
   const OptionsFile::ReadResult stored = OptionsFile::read(optionsFilePath());
   display_ = readDisplayOptions(stored.options);

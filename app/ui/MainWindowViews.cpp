@@ -118,7 +118,6 @@ void MainWindow::showButtonDisabled(PlayButton button) {
 void MainWindow::lockControlsForPlay() {
   melamPanel_->selectButton()->setEnabled(false);
   lessons_->setEnabled(false);  // a lesson loaded mid-play would replace the text being played
-  tempo_->setEnabled(false);
   for (QMenu* menu : {menus_->file, menus_->lessons, menus_->edit, menus_->sound->sruthiMenu(),
                       menus_->sound->instrumentMenu(), menus_->thaalam})
     setMenuEnabled(menu, false);
@@ -127,7 +126,6 @@ void MainWindow::lockControlsForPlay() {
 void MainWindow::unlockControlsAfterPlay() {
   melamPanel_->selectButton()->setEnabled(true);
   lessons_->setEnabled(true);
-  tempo_->setEnabled(true);
   for (QMenu* menu : {menus_->file, menus_->lessons, menus_->edit, menus_->sound->sruthiMenu(),
                       menus_->sound->instrumentMenu(), menus_->thaalam})
     setMenuEnabled(menu, true);
@@ -204,7 +202,7 @@ void MainWindow::checkSruthiVolumeItem(int index) {
 void MainWindow::applyDirectivesForDisplay(const std::string& blockText) {
   const DirectiveDisplay shown = readDirectivesForDisplay(blockText);
   if (shown.tempo) {
-    setTempoText(plainNumber(*shown.tempo));
+    setTempoText(playing_ ? speed_->shownForDirective(*shown.tempo) : plainNumber(*shown.tempo));
     tempo_->show();
   }
   if (shown.melam) {

@@ -72,8 +72,10 @@ void PlayFollower::follow() {
 
   if (!moment || !stripShown()) return;
   const PlaySettings& s = program_.settings;
-  // The spacing of the block heard: during a play the settings hold the one rendered ahead.
-  const float step = samplesPerAksharam(blockAksharamSeconds(program_.table, moment->block, s), moment->clock);
+  // The spacing heard: during a play the settings hold the one rendered ahead.
+  const float step = moment->samplesPerAksharam > 0
+                         ? moment->samplesPerAksharam
+                         : samplesPerAksharam(blockAksharamSeconds(program_.table, moment->block, s), moment->clock);
   const ThaalamPosition at = s.thaalamMode == ThaalamMode::Manual ? manualThaalamPosition(*moment, s.beatCycleLength)
                                                 : autoThaalamPosition(*moment, step, s.beatCycleLength);
   strip_->setPosition(at.aksharam, at.avartanam);

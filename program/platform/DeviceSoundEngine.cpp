@@ -10,7 +10,9 @@ DeviceSoundEngine::DeviceSoundEngine(AudioBackends backends, const EngineWiring&
       renderer_(synth_, buffers_, w.program.settings),
       driver_({w.program.settings, w.program.table, w.program.compiler, w.program.play, device_, renderer_, buffers_,
                w.window, w.prompts, w.pump}),
-      control_(device_, driver_, w.program.play, w.program.compiler, w.window) {}
+      control_(device_, driver_, w.program.play, w.program.compiler, w.window) {
+  driver_.renderInPieces = true;
+}
 
 DeviceSoundEngine::~DeviceSoundEngine() {
   shutDown();

@@ -74,6 +74,7 @@ struct ToneSynth::Engine {
   std::vector<float> music = std::vector<float>(kRenderCapacityBytes / 2);
   std::vector<float> mix = std::vector<float>(kRenderCapacityBytes / 2);
   int64_t clockUnits = 0;
+  int64_t nextBlockUnits = -1;  // the next block's own length when negative
   bool ended = false;  // the tail has sounded; nothing rings until the next block
   bool musicBegun = false;
 
@@ -85,6 +86,7 @@ struct ToneSynth::Engine {
     beats.reset();
     limiter.reset();
     clockUnits = 0;
+    nextBlockUnits = -1;
     ended = false;
     musicBegun = false;
   }
@@ -100,6 +102,8 @@ void ToneSynth::setSampleRate(int32_t sampleRate) {
   e.limiter = OutputLimiter{sampleRate};
   e.ready = false;
 }
+
+void ToneSynth::setNextBlockUnits(int64_t units) { engine_->nextBlockUnits = units; }
 
 void ToneSynth::setOwnDrone(std::optional<TamburaTuning> tuning) { engine_->ownDrone = tuning; }
 
@@ -149,14 +153,17 @@ int32_t ToneSynth::synblock16(std::span<const int32_t> blockWords, int16_t* outp
                               const int32_t* beatSoundLengths, const int32_t* beatVolumes, int32_t, int32_t restartFlag,
                               int32_t) {
   Engine& e = *engine_;
+  const int64_t lasting = e.nextBlockUnits;
+  e.nextBlockUnits = -1;
   if (!e.ready) return render_error::kNotLoaded;
   if (outputBuffer == nullptr || outputCapacity < 0 || sampleRate <= 0 || sampleRate > kMaxSampleRate)
     return render_error::kBadArgument;
   if (const int32_t code = readBlock(blockWords, e.block); code != 0) return code;
   e.ended = false;
+  const int64_t blockUnits = lasting >= 0 ? lasting : e.block.durationUnits;
 
   const int64_t firstSample = sampleAtUnits(e.clockUnits, sampleRate);
-  const int64_t wanted = sampleAtUnits(e.clockUnits + e.block.durationUnits, sampleRate) - firstSample;
+  const int64_t wanted = sampleAtUnits(e.clockUnits + blockUnits, sampleRate) - firstSample;
   const int32_t capacity =
       std::min({outputCapacity / 2, kRenderCapacityBytes / 2, samplesAtRate(kStandardBlockSamples, sampleRate)});
   const auto count = static_cast<int32_t>(std::min<int64_t>(wanted, capacity));
@@ -178,7 +185,7 @@ int32_t ToneSynth::synblock16(std::span<const int32_t> blockWords, int16_t* outp
   }
   e.instrument.renderTo(music, count);
   if (e.melodyMuted) std::fill(music, music + count, 0.0f);
-  e.clockUnits += e.block.durationUnits;
+  e.clockUnits += blockUnits;
 
   float* mix = e.mix.data();
   std::copy(music, music + count, mix);

@@ -62,6 +62,10 @@ class ToneSynth {
                      const int32_t* beatSoundOffsets, const int32_t* beatSoundLengths, const int32_t* beatVolumes,
                      int32_t synthOption, int32_t restartFlag, int32_t reserved);
 
+  // The next synblock16 call lasts this many units instead of its block's own length: a phrase
+  // running past the end goes on sounding in the calls after, which then leave it to finish.
+  void setNextBlockUnits(int64_t units);
+
   // The piece's ending after its last block: the last notes release as their instrument does
   // (anything still sounding after 1.5 s is faded out by then), the echo taps finish and the
   // drone fades over a second, and the tail ends with at least 10 ms of silence. Returns the

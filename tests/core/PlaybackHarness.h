@@ -59,6 +59,9 @@ class FakeRenderer : public BlockRenderer {
     return samples[block];
   }
 
+  // These plays render whole blocks.
+  int32_t renderPiece(std::span<const int32_t>, int16_t*, int32_t, int32_t, int32_t, int64_t) override { return -1; }
+
   int32_t renderTail(int16_t* output, int32_t) override {
     ++tailCalls;
     std::fill(output, output + tailSamples, kTailSample);

@@ -65,7 +65,7 @@ void PlayControlTest::buttonStatesThroughPlayPauseAndStop() {
   f.playback().whilePlaying = [&] {
     seen.push_back(buttonsOf(f));
     QVERIFY(!f.find<QMenu>("mnuEdit")->isEnabled());
-    QVERIFY(!f.find<QLineEdit>("txtTempo")->isEnabled());
+    QVERIFY(f.find<QLineEdit>("txtTempo")->isEnabled());  // it takes the speed heard
     QVERIFY(f.find<QMenu>("mnuSrvol")->menuAction()->isEnabled());  // left enabled during a play
     QTest::keyClick(f.find<QPlainTextEdit>("txtComp"), Qt::Key_U, Qt::AltModifier);
     pauseFaces.push_back(picture(f, "picPl_1"));

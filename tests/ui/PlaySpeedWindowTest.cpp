@@ -1,0 +1,111 @@
+// The speed of a play changed while it sounds, as a user does it: the keys, the tempo box, and
+// Keep This Tempo afterwards; the document keeps its tempo unless kept.
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "support/UiTestSupport.h"
+
+using namespace swarodi;
+
+class PlaySpeedWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void keysAndBoxChangeTheSpeedHeard();
+  void keepThisTempoWritesTheTempoHeard();
+};
+
+namespace {
+const char* kPiece = "sa ri ga ma | pa da ni Sa | Sa ni da pa | ma ga ri sa | sa ri ga ma | pa da ni Sa";
+
+// Plays the piece; at the yields given (counted from the first after block 0), the actions.
+void playWith(test::WindowFixture& f, const std::vector<std::pair<int, std::function<void()>>>& actions) {
+  int yields = 0;
+  f.playback().everyYield = [&] {
+    ++yields;
+    for (const auto& [at, action] : actions)
+      if (yields == at) action();
+  };
+  f.window->playClicked();
+  f.playback().everyYield = nullptr;
+}
+}  // namespace
+
+void PlaySpeedWindowTest::keysAndBoxChangeTheSpeedHeard() {
+  test::WindowFixture f;
+  auto* editor = f.find<QPlainTextEdit>("txtComp");
+  auto* box = f.find<QLineEdit>("txtTempo");
+  editor->setPlainText(kPiece);
+  box->setText("20");
+  const bool modifiedBefore = f.window->documentModified();
+  QVERIFY(!f.find<QAction>("mnuSlower")->isEnabled());  // nothing to slow down
+  const PlaySpeed& speed = f.window->program().play.speed;
+  std::vector<std::pair<int, QString>> seen;  // requested speed and the box, after each action
+  const auto note = [&] { seen.emplace_back(speed.requested, box->text()); };
+  playWith(f, {{2,
+                [&] {
+                  QVERIFY(f.find<QAction>("mnuSlower")->isEnabled());
+                  QVERIFY(box->isEnabled());
+                  QTest::keyClick(editor, Qt::Key_Minus, Qt::ControlModifier);
+                  note();
+                }},
+               {4,
+                [&] {
+                  QTest::keyClick(editor, Qt::Key_Equal, Qt::ControlModifier);
+                  QTest::keyClick(editor, Qt::Key_Plus, Qt::ControlModifier);
+                  note();
+                }},
+               {6,
+                [&] {
+                  box->setFocus();
+                  box->selectAll();
+                  QTest::keyClicks(box, "4");  // half typed: nothing changes yet
+                  note();
+                  QTest::keyClicks(box, "0");
+                  QTest::keyClick(box, Qt::Key_Return);
+                  note();
+                }},
+               {8,
+                [&] {
+                  box->setFocus();
+                  box->selectAll();
+                  QTest::keyClicks(box, "75 bpm");  // a metronome's reading: 20 hundredths is 75 bpm
+                  QTest::keyClick(box, Qt::Key_Return);
+                  note();
+                }}});
+  const std::vector<std::pair<int, QString>> expected{
+      {95, "21.1"}, {105, "19"}, {105, "4"}, {50, "40"}, {100, "20"}};
+  QCOMPARE(seen, expected);
+  QVERIFY(!speed.changes.empty());  // the player took them up
+  // Afterwards the box holds the document's tempo, which nothing changed.
+  QCOMPARE(box->text(), QString("20"));
+  QCOMPARE(int{f.window->program().compiler.tempoUnits}, 320);
+  QCOMPARE(f.window->documentModified(), modifiedBefore);
+  QVERIFY(!f.find<QAction>("mnuSlower")->isEnabled());
+}
+
+void PlaySpeedWindowTest::keepThisTempoWritesTheTempoHeard() {
+  test::WindowFixture f;
+  auto* editor = f.find<QPlainTextEdit>("txtComp");
+  auto* box = f.find<QLineEdit>("txtTempo");
+  editor->setPlainText(kPiece);
+  box->setText("20");
+  QVERIFY(!f.find<QAction>("mnuKeepTempo")->isEnabled());
+  playWith(f, {{2, [&] { f.find<QAction>("mnuFaster")->trigger(); }},
+               {3, [&] { f.find<QAction>("mnuFaster")->trigger(); }}});
+  QCOMPARE(box->text(), QString("20"));
+  QVERIFY(f.find<QAction>("mnuKeepTempo")->isEnabled());
+  f.find<QAction>("mnuKeepTempo")->trigger();
+  QCOMPARE(box->text(), QString("18.2"));  // 20 heard at 110 %
+  QVERIFY(f.window->documentModified());
+  QVERIFY(!f.find<QAction>("mnuKeepTempo")->isEnabled());
+
+  // Chosen during a play, it is kept when the play ends.
+  playWith(f, {{2, [&] { f.find<QAction>("mnuSlower")->trigger(); }},
+               {3, [&] { f.find<QAction>("mnuKeepTempo")->trigger(); }}});
+  QCOMPARE(box->text(), QString("19.2"));  // 18.2 heard at 95 %
+}
+
+QTEST_MAIN(PlaySpeedWindowTest)
+#include "PlaySpeedWindowTest.moc"

@@ -9,6 +9,8 @@ namespace swarodi {
 RepeatPanel::RepeatPanel(QWidget* parent) : QDialog(parent) {
   setObjectName("frmRepeat");
   setWindowTitle("Repeat After Me");
+  // The keys stay the main window's while the rounds play: Stop, the tempo box.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   cue_ = new QLabel(this);
   cue_->setObjectName("lblRepeatCue");
   cue_->setWordWrap(true);

@@ -119,7 +119,9 @@ void MainWindow::tempoTextChanged() {
 void MainWindow::tempoBoxLeft() {
   const std::string typed = toWindows1252(tempo_->text());
   if (playing_) {
-    speed_->typedWhilePlaying(typed);
+    // Leaving the box untouched, as a play's start does, asks for nothing.
+    if (tempo_->isModified()) speed_->typedWhilePlaying(typed);
+    tempo_->setModified(false);
     return;
   }
   const std::string kept = applyTempoBoxChange(typed, program_.compiler, program_.settings);

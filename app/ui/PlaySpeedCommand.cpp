@@ -51,6 +51,7 @@ void PlaySpeedCommand::changeSpeed(int percent) {
 
 void PlaySpeedCommand::typedWhilePlaying(const std::string& typed) {
   const double written = writtenHundredthsNow();
+  if (!playing_ || written <= 0) return;
   if (const std::optional<int> percent = speedForTypedTempo(typed, written, program_.settings.notesPerAksharam))
     changeSpeed(*percent);
   else

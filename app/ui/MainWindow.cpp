@@ -110,7 +110,8 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
   };
   repeat_->thresholds = [this] { return takeVerdicts_->thresholds(); };
   takeVerdicts_ = new TakeVerdicts(
-      this, *menus_, *this, *marks_, *prompts_, [this] { return expectedPieceOfEditor(); }, [this] { playClicked(); });
+      this, *menus_, *this, *marks_, *prompts_, [this] { return expectedPieceOfEditor(); },
+      [this](const std::string& text) { playPlace(text); });
   buildSingAlong();
   connectFileMenu();
   connectLessons();
@@ -266,6 +267,22 @@ std::optional<ExpectedPiece> MainWindow::expectedPieceOfEditor() {
   return piece;
 }
 
+// A place of a take plays as Loop Passage's track does: the document, its text and its tempo
+// stay as they were, though a directive the place needs passes through the box.
+void MainWindow::playPlace(const std::string& text) {
+  if (playing_ || repeat_->running()) return;
+  const bool modifiedBefore = documentModified();
+  const std::string box = tempoText();
+  playing_ = true;
+  follower_->playStarted();
+  preparation_->playGivenText(text);
+  follower_->playEnded();
+  playing_ = false;
+  setTempoText(box);
+  keepUnchangedAfterPlay(modifiedBefore);
+  if (closeAfterPlay_) close();
+}
+
 void MainWindow::buildSingAlong() {
   SingAlongHooks hooks;
   hooks.expectedPiece = [this] { return expectedPieceOfEditor(); };
@@ -284,6 +301,9 @@ void MainWindow::buildSingAlong() {
     singAlong_->showLane(true);
   };
   takeVerdicts_->showPlaceInLane = [this](double seconds) { singAlong_->lane()->setPosition(seconds); };
+  takeVerdicts_->showSummaryInLane = [this](const std::string& summary) {
+    singAlong_->lane()->setCaption(QString::fromStdString(summary));
+  };
   repeat_->roundCompiled = [this](const ExpectedPiece& round) {
     PitchLane* lane = singAlong_->lane();
     lane->setExpected(round, melamSwaraLines(program_.melam.SwaraVariants, program_.frequencies));

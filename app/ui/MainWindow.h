@@ -155,6 +155,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void buildSingAlong();
   // What a take of the editor's text is held against, compiled as Save Wav compiles it.
   std::optional<ExpectedPiece> expectedPieceOfEditor();
+  void playPlace(const std::string& text);
   void setColourNotation(bool on);
   void setShowThaalam(bool on);
   void compiledForPlay(int segment, int16_t result);

@@ -12,6 +12,7 @@
 #include "documents/ScoreThresholdOptions.h"
 #include "editing/ui/EditorMarks.h"
 #include "notation/EditorView.h"
+#include "sound/practice/NotePhrase.h"
 #include "sound/practice/TakeFile.h"
 #include "sound/practice/VerdictReport.h"
 #include "sound/practice/VerdictSummary.h"
@@ -35,14 +36,14 @@ QString fileNameOf(const fs::path& path) { return QString::fromStdString(path.fi
 
 TakeVerdicts::TakeVerdicts(QWidget* window, MainMenus& menus, EditorView& editor, EditorMarks& marks, Prompts& prompts,
                            std::function<std::optional<ExpectedPiece>()> expectedPiece,
-                           std::function<void()> playSelection)
+                           std::function<void(const std::string& text)> playText)
     : QObject(window),
       window_(window),
       editor_(editor),
       marks_(marks),
       prompts_(prompts),
       expectedPiece_(std::move(expectedPiece)),
-      playSelection_(std::move(playSelection)),
+      playText_(std::move(playText)),
       thresholds_(readScoreThresholds(OptionsFile::read(optionsFilePath()).options)),
       panel_(new VerdictsPanel(window)) {
   panel_->placeChosen = [this](int note) { placeChosen(note); };
@@ -56,6 +57,7 @@ void TakeVerdicts::takeEnded(std::vector<int16_t> samples, int32_t sampleRate, s
   if (!piece) return;
   const PitchTrack sung = trackPitch(samples, sampleRate);
   show(scored(std::move(samples), sampleRate, std::move(*piece), sung), "Sung against the text in the editor.");
+  if (showSummaryInLane) showSummaryInLane(sharesCaption(take_->score));
 }
 
 TakeVerdicts::Take TakeVerdicts::scored(std::vector<int16_t> samples, int32_t sampleRate, ExpectedPiece piece,
@@ -188,7 +190,9 @@ void TakeVerdicts::placeChosen(int noteIndex) {
   const NoteVerdict& v = take_->score.notes[static_cast<size_t>(noteIndex)];
   editor_.selectEditorText(v.editorStart, v.textLength);
   if (showPlaceInLane) showPlaceInLane(v.startSeconds);
-  playSelection_();
+  // The note alone would sound out of its context: its phrase plays, the note stays selected.
+  if (const std::optional<NotePhrase> phrase = phraseOfNote(take_->piece, v.index, take_->text))
+    playText_(phrase->playText);
 }
 
 }  // namespace swarodi

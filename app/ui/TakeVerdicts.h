@@ -24,9 +24,11 @@ struct MainMenus;
 class TakeVerdicts : public QObject {
  public:
   // expectedPiece: the notes a play of the editor's text sounds now, compiled as Save Wav
-  // compiles (nothing when the compile failed). playSelection: Play, on the editor's selection.
+  // compiles (nothing when the compile failed). playText: plays a text that is not the editor's,
+  // leaving the document as it was.
   TakeVerdicts(QWidget* window, MainMenus& menus, EditorView& editor, EditorMarks& marks, Prompts& prompts,
-               std::function<std::optional<ExpectedPiece>()> expectedPiece, std::function<void()> playSelection);
+               std::function<std::optional<ExpectedPiece>()> expectedPiece,
+               std::function<void(const std::string& text)> playText);
 
   // The end of a sung take: its samples from the moment the piece began, held against what a play
   // of the editor's text (its selection, when one was played) sounds with the settings of the
@@ -42,6 +44,8 @@ class TakeVerdicts : public QObject {
   // Where a reopened take is drawn (the pitch lane), with its summary; and the place chosen in it.
   std::function<void(const ExpectedPiece& piece, const PitchTrack& sung, const std::string& summary)> showInLane;
   std::function<void(double seconds)> showPlaceInLane;
+  // The lane of a take just sung already holds its curves: only the summary is added.
+  std::function<void(const std::string& summary)> showSummaryInLane;
 
   const ScoreThresholds& thresholds() const { return thresholds_; }
   VerdictsPanel* panel() const { return panel_; }
@@ -64,7 +68,7 @@ class TakeVerdicts : public QObject {
   EditorMarks& marks_;
   Prompts& prompts_;
   std::function<std::optional<ExpectedPiece>()> expectedPiece_;
-  std::function<void()> playSelection_;
+  std::function<void(const std::string& text)> playText_;
   ScoreThresholds thresholds_;
   VerdictsPanel* panel_;
   std::optional<Take> take_;

@@ -26,6 +26,15 @@ std::optional<double> numberOrNull(const nlohmann::json& note, const char* key) 
   return found->get<double>();
 }
 
+// Reports made before octaves were kept have none: the words then say only "in the wrong octave".
+int octavesOf(const nlohmann::json& note) {
+  const auto found = note.find("octaves");
+  if (found == note.end()) return 0;
+  if (!found->is_number_integer() || std::abs(found->get<int64_t>()) > 10)
+    throw std::invalid_argument("\"octaves\" is not a whole number of octaves");
+  return found->get<int>();
+}
+
 Verdict verdictNamed(const std::string& name) {
   for (const Verdict verdict : kVerdicts)
     if (name == verdictName(verdict)) return verdict;
@@ -45,6 +54,7 @@ std::string verdictReport(const TakeScore& score, std::string_view text) {
                  .raw("onsetErrorMs", optionalNumber(v.onsetErrorMs))
                  .raw("contourDistance", optionalNumber(v.contourDistance))
                  .text("verdict", verdictName(v.verdict))
+                 .integer("octaves", v.octaves)
                  .str();
   }
   notes += "]";
@@ -91,6 +101,7 @@ std::optional<StoredVerdicts> readVerdictReport(std::string_view json, std::stri
       v.onsetErrorMs = numberOrNull(note, "onsetErrorMs");
       v.contourDistance = numberOrNull(note, "contourDistance");
       v.verdict = verdictNamed(note.at("verdict").get<std::string>());
+      v.octaves = octavesOf(note);
       ++stored.score.counts[static_cast<size_t>(v.verdict)];
       stored.texts.push_back(note.at("text").get<std::string>());
       stored.score.notes.push_back(v);

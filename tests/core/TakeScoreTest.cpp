@@ -268,6 +268,8 @@ TEST(ScoreCommand, ScoresARecordingAndRefusesWhatItCannotRead) {
   EXPECT_NE(scored.output.find(R"({"result":0,"notes":[{"index":0,"text":"sa","start":0,"pitchErrorCents":)"),
             std::string::npos)
       << scored.output;
+  EXPECT_NE(scored.output.find(R"("verdict":"good","octaves":0},{"index":1,"text":"ri")"), std::string::npos)
+      << scored.output;
   EXPECT_NE(scored.output.find(R"("summary":{"good":5,"fair":0,"off":0,"octave":0,"missing":0},"worst":[]})"),
             std::string::npos)
       << scored.output;

@@ -34,6 +34,7 @@ TakeScore sampleScore() {
                  verdict(2, 7, 2, 0.64, std::nullopt, 12.0, 48.25, Verdict::Off),
                  verdict(3, 10, 2, 0.96, 3.0, std::nullopt, std::nullopt, Verdict::Octave),
                  verdict(4, 13, 2, 1.2804, std::nullopt, std::nullopt, std::nullopt, Verdict::Missing)};
+  score.notes[3].octaves = -2;
   for (const NoteVerdict& v : score.notes) ++score.counts[static_cast<size_t>(v.verdict)];
   return score;
 }
@@ -55,12 +56,14 @@ TEST(VerdictReport, ReadsBackWhatItWrote) {
   const TakeScore score = sampleScore();
   for (const bool kept : {false, true}) {
     const std::string json = kept ? keptVerdictReport(score, kText, 44100, 22050) : verdictReport(score, kText);
+    EXPECT_NE(json.find(R"("verdict":"good","octaves":0})"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("verdict":"octave","octaves":-2})"), std::string::npos) << json;
     std::string error;
     std::optional<StoredVerdicts> stored = readVerdictReport(json, error);
     ASSERT_TRUE(stored) << error << "\n" << json;
     ASSERT_EQ(stored->score.notes.size(), score.notes.size());
     EXPECT_EQ(stored->texts[1], "\xE2\x82\xACri");  // the Windows-1252 euro, as UTF-8
-    EXPECT_EQ(stored->worst, (std::vector<int>{2, 1, 3, 4}));
+    EXPECT_EQ(stored->worst, (std::vector<int>{3, 2, 1, 4}));  // two octaves off is worst
     EXPECT_EQ(stored->score.counts, score.counts);
     for (size_t k = 0; k < score.notes.size(); ++k) {
       const NoteVerdict& a = score.notes[k];
@@ -69,6 +72,7 @@ TEST(VerdictReport, ReadsBackWhatItWrote) {
       EXPECT_EQ(b.pitchErrorCents, a.pitchErrorCents) << k;
       EXPECT_EQ(b.onsetErrorMs, a.onsetErrorMs) << k;
       EXPECT_EQ(b.contourDistance, a.contourDistance) << k;
+      EXPECT_EQ(b.octaves, a.octaves) << k;
       EXPECT_EQ(b.editorStart, -1) << "positions come only from a matching piece";
     }
     EXPECT_EQ(stored->take.has_value(), kept);
@@ -78,6 +82,16 @@ TEST(VerdictReport, ReadsBackWhatItWrote) {
     EXPECT_EQ(stored->score.notes[2].editorStart, 7);
     EXPECT_EQ(stored->score.notes[2].textLength, 2);
   }
+}
+
+// Reports written before octaves were kept still open; their octave notes just say less.
+TEST(VerdictReport, AReportWithoutOctavesReadsAsNoneCounted) {
+  std::string error;
+  const std::optional<StoredVerdicts> stored =
+      readVerdictReport(R"({"notes":[{"index":0,"text":"Sa","start":0,"verdict":"octave"}]})", error);
+  ASSERT_TRUE(stored) << error;
+  EXPECT_EQ(stored->score.notes[0].octaves, 0);
+  EXPECT_EQ(placeCaption(stored->score.notes[0], "Sa"), "Sa at 0.00 s: in the wrong octave");
 }
 
 TEST(VerdictReport, MatchesOnlyThePieceItWasMadeOf) {
@@ -123,6 +137,9 @@ TEST(VerdictReport, DamagedReportsAreRefusedInPlainWords) {
       {R"({"notes":[{"index":1,"text":"sa","start":0,"verdict":"good"}]})", "out of order"},
       {R"({"notes":[{"index":0,"text":"sa","start":0,"pitchErrorCents":"x","verdict":"good"}]})", "is not a number"},
       {R"({"notes":[{"index":0,"text":"sa","start":0,"verdict":"good"}],"worst":[3]})", "no note"},
+      {R"({"notes":[{"index":0,"text":"sa","start":0,"verdict":"octave","octaves":"low"}]})", "whole number"},
+      {R"({"notes":[{"index":0,"text":"sa","start":0,"verdict":"octave","octaves":-1.5}]})", "whole number"},
+      {R"({"notes":[{"index":0,"text":"sa","start":0,"verdict":"octave","octaves":4000000000}]})", "whole number"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -1,5 +1,6 @@
 // A take's verdicts in the window: a render of the piece with one note sung wrong, opened as a
-// take, colours exactly that note off and lists it first; clicking it selects and plays it. A kept
+// take, colours exactly that note off and lists it first; clicking it selects it and plays its
+// phrase, and a take just sung gives the lane its summary too. A kept
 // take opens again with its own verdicts, and only while they fit the text.
 #include <QLabel>
 #include <QListWidget>
@@ -62,6 +63,8 @@ class TakeVerdictsTest : public QObject {
  private slots:
   void init();
   void theWrongNoteIsColouredListedAndPlayed();
+  void aPlacePlaysItsPhraseAsThePieceSoundsIt();
+  void aSungTakeGivesTheLaneItsSummary();
   void aKeptTakeOpensWithItsOwnVerdictsWhileTheyFit();
   void unreadableFilesAreToldAndChangeNothing();
   void thresholdsAreKeptAndRefusedOutOfOrder();
@@ -114,7 +117,7 @@ void TakeVerdictsTest::theWrongNoteIsColouredListedAndPlayed() {
   QVERIFY(lane->model().hasPiece());
   QVERIFY(!lane->model().sung().empty());
   QCOMPARE(lane->model().position(), 0.64);
-  QCOMPARE(f.window->program().play.lastCompiledText, std::string("ga"));
+  QCOMPARE(f.window->program().play.lastCompiledText, std::string("sa ri ga ma pa"));
   // Opening a take is no change to the document.
   QVERIFY(!f.window->documentModified());
   // With the place still selected, a take is still held against the whole piece.
@@ -127,6 +130,38 @@ void TakeVerdictsTest::theWrongNoteIsColouredListedAndPlayed() {
   f.find<QPlainTextEdit>("txtComp")->textCursor().insertText("sa ");
   QVERIFY(tints(f).empty());
   QVERIFY(!places->isEnabled());
+}
+
+// Three phrases, the middle one at double speed, its second note sung a fourth too high.
+void TakeVerdictsTest::aPlacePlaysItsPhraseAsThePieceSoundsIt() {
+  const std::string piece = "sa ri - (ga ma pa) | pa -";
+  QVERIFY(render(folder(), "sa ri - (ga da pa) | pa -", folder() / "phrase.wav"));
+  test::WindowFixture f;
+  f.typeText(piece);
+  f.window->program().document.documentModified = 0;
+  openTake(f, folder() / "phrase.wav");
+  auto* places = f.find<QListWidget>("lstWorstPlaces");
+  QVERIFY(places->count() >= 1);
+  QVERIFY2(places->item(0)->text().startsWith("ma at "), qPrintable(places->item(0)->text()));
+  const int playsBefore = f.playback().plays;
+  QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, places->visualItemRect(places->item(0)).center());
+  QCOMPARE(f.playback().plays, playsBefore + 1);
+  QCOMPARE(f.window->program().play.lastCompiledText, std::string("(ga ma pa)"));
+  QCOMPARE(f.window->selectionStart(), static_cast<int>(piece.find("ma")));
+  QCOMPARE(f.window->selectionLength(), 2);
+  QCOMPARE(f.window->editorText(), piece);
+  QVERIFY(!f.window->documentModified());
+  QVERIFY(f.find<QListWidget>("lstWorstPlaces")->isEnabled());  // no edit: the places still hold
+}
+
+void TakeVerdictsTest::aSungTakeGivesTheLaneItsSummary() {
+  test::WindowFixture f;
+  f.typeText(kPiece);
+  std::string error;
+  std::optional<WavSamples> wav = readTakeFile((folder() / "wrong.wav").string(), error);
+  QVERIFY2(wav, error.c_str());
+  f.window->takeVerdicts().takeEnded(wav->samples, wav->sampleRate);
+  QCOMPARE(f.find<PitchLane>("PitchLane")->caption(), QString("Good 80 %, Fair 0 %, Off 20 %, Octave 0 %, Missing 0 %"));
 }
 
 void TakeVerdictsTest::aKeptTakeOpensWithItsOwnVerdictsWhileTheyFit() {

@@ -20,3 +20,11 @@ target_link_libraries(swarodi_core PUBLIC PkgConfig::SNDFILE)
 # The pitch tracker that listens to a take.
 pkg_check_modules(AUBIO REQUIRED IMPORTED_TARGET aubio)
 target_link_libraries(swarodi_core PUBLIC PkgConfig::AUBIO)
+# The mixing stages run over every sample of a render: let GCC vectorise their loops at -O2 too.
+# Only reassociation would change their results, and this allows none.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set_source_files_properties(
+    ${CMAKE_SOURCE_DIR}/sound/synth/OutputLimiter.cpp ${CMAKE_SOURCE_DIR}/sound/synth/EchoTaps.cpp
+    ${CMAKE_SOURCE_DIR}/sound/synth/TamburaDrone.cpp
+    PROPERTIES COMPILE_OPTIONS "-fvect-cost-model=dynamic")
+endif()

@@ -166,15 +166,26 @@ void MainWindow::showAbout() {
 
 bool MainWindow::isMenuShortcut(QKeyEvent* key) const {
   const QKeySequence pressed(key->keyCombination());
-  for (QAction* action : {menus_->copy, menus_->copyAll, menus_->cut, menus_->paste, menus_->selectLine})
-    if (action->isEnabled() && action->shortcut() == pressed) return true;
+  for (QAction* action : {menus_->copy, menus_->copyAll, menus_->cut, menus_->paste, menus_->selectLine,
+                          menus_->playSlower, menus_->playFaster})
+    if (action->isEnabled() && action->shortcuts().contains(pressed)) return true;
   return false;
 }
 
 bool MainWindow::handleWindowKey(QKeyEvent* key) {
   const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
   const bool alt = modifiers == Qt::AltModifier;
+  const bool ctrl = (modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier;
   const int pressed = key->key();
+  // Also when the menu's shortcut cannot act (no window manager makes the window active).
+  QAction* speed = !ctrl                      ? nullptr
+                   : pressed == Qt::Key_Minus ? menus_->playSlower
+                   : pressed == Qt::Key_Plus || pressed == Qt::Key_Equal ? menus_->playFaster
+                                                                         : nullptr;
+  if (speed != nullptr) {
+    if (speed->isEnabled()) speed->trigger();
+    return true;
+  }
   if (pressed == Qt::Key_F1) {
     help_->openHelp();
   } else if (pressed == Qt::Key_Escape || (alt && pressed == Qt::Key_S)) {

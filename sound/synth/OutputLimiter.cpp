@@ -35,29 +35,46 @@ float OutputLimiter::softKnee(float value) const {
   return value < 0.0f ? -shaped : shaped;
 }
 
-void OutputLimiter::process(const float* mix, int16_t* out, int32_t count) {
-  // A block that stays below the threshold at unity gain would leave the gain at 1 and needs no
-  // recursion: any held peak at or below the threshold is overtaken by the first sample that
-  // passes it, so its exact decayed value never reaches the output.
-  float largest = 0.0f;
-  for (int32_t i = 0; i < count; ++i) largest = std::max(largest, std::fabs(mix[i]));
-  if (gain_ == 1.0f && peak_ <= threshold_ && largest <= threshold_) {
-    for (int32_t i = 0; i < count; ++i) out[i] = rounded(mix[i]);
-    peak_ = largest;
-    return;
+int32_t OutputLimiter::passQuiet(const float* mix, int16_t* out, int32_t count) const {
+  // Whole runs are tested before any is written, so the test and the rounding vectorise.
+  constexpr int32_t kRun = 64;
+  int32_t i = 0;
+  for (; i + kRun <= count; i += kRun) {
+    int loud = 0;
+    for (int32_t j = 0; j < kRun; ++j) loud |= std::fabs(mix[i + j]) > threshold_;
+    if (loud != 0) break;
+    for (int32_t j = 0; j < kRun; ++j) out[i + j] = rounded(mix[i + j]);
   }
+  for (; i < count && std::fabs(mix[i]) <= threshold_; ++i) out[i] = rounded(mix[i]);
+  return i;
+}
+
+void OutputLimiter::process(const float* mix, int16_t* out, int32_t count) {
+  // At unity gain with the held peak at or below the threshold the samples pass unchanged until
+  // one passes the threshold; that one overtakes any such held peak, so the peak's exact decayed
+  // value never reaches the output and the recursion is needed only from there.
   float peak = peak_;
   float gain = gain_;
-  for (int32_t i = 0; i < count; ++i) {
-    const float magnitude = std::fabs(mix[i]);
-    peak = std::max(magnitude, peak * peakRelease_);
-    const float target = peak > threshold_ ? threshold_ / peak : 1.0f;
-    gain += (target - gain) * (target < gain ? attack_ : release_);
-    // Within a millionth of unity the recovery would creep on for ever, one step of float short.
-    if (target == 1.0f && gain > 1.0f - 1e-6f) gain = 1.0f;
-    float value = mix[i] * gain;
-    if (std::fabs(value) > kKnee) value = softKnee(value);
-    out[i] = rounded(value);
+  for (int32_t i = 0; i < count;) {
+    if (gain == 1.0f && peak <= threshold_) {
+      i += passQuiet(mix + i, out + i, count - i);
+      if (i == count) break;
+    }
+    for (; i < count; ++i) {
+      const float magnitude = std::fabs(mix[i]);
+      peak = std::max(magnitude, peak * peakRelease_);
+      const float target = peak > threshold_ ? threshold_ / peak : 1.0f;
+      gain += (target - gain) * (target < gain ? attack_ : release_);
+      // Within a millionth of unity the recovery would creep on for ever, one step of float short.
+      if (target == 1.0f && gain > 1.0f - 1e-6f) gain = 1.0f;
+      float value = mix[i] * gain;
+      if (std::fabs(value) > kKnee) value = softKnee(value);
+      out[i] = rounded(value);
+      if (gain == 1.0f && peak <= threshold_) {
+        ++i;
+        break;
+      }
+    }
   }
   peak_ = peak;
   gain_ = gain;

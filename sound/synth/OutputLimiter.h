@@ -15,6 +15,8 @@ class OutputLimiter {
 
  private:
   float softKnee(float value) const;
+  // Rounds the samples before the first that passes the threshold; returns how many.
+  int32_t passQuiet(const float* mix, int16_t* out, int32_t count) const;
 
   float threshold_;
   float attack_;

@@ -78,15 +78,18 @@ void TamburaDrone::addVoice(float* mix, int32_t count, int string, Voice& voice,
     // Each factor from the sample's own offset, so blocks of any size give the same samples.
     const float* from = pluck.data() + voice.position;
     const float g = gain * voice.force;
-    const int64_t swellOffset = now_ - swellStart_;
+    // Offsets in 32 bits (a swell or a damping is far shorter), so the loops vectorise.
+    const auto swellOffset = static_cast<int32_t>(now_ - swellStart_);
+    const auto length = static_cast<int32_t>(n);
+    const float swellFrom = swellFrom_, swellStep = swellStep_, dampingStep = dampingStep_;
     if (voice.dampedFrom < 0) {
-      for (int64_t j = 0; j < n; ++j)
-        mix[j] += g * (swellFrom_ + swellStep_ * static_cast<float>(swellOffset + j)) * from[j];
+      for (int32_t j = 0; j < length; ++j)
+        mix[j] += g * (swellFrom + swellStep * static_cast<float>(swellOffset + j)) * from[j];
     } else {
-      const int64_t dampOffset = voice.position - voice.dampedFrom;
-      for (int64_t j = 0; j < n; ++j)
-        mix[j] += g * (1.0f - dampingStep_ * static_cast<float>(dampOffset + j)) *
-                  (swellFrom_ + swellStep_ * static_cast<float>(swellOffset + j)) * from[j];
+      const auto dampOffset = static_cast<int32_t>(voice.position - voice.dampedFrom);
+      for (int32_t j = 0; j < length; ++j)
+        mix[j] += g * (1.0f - dampingStep * static_cast<float>(dampOffset + j)) *
+                  (swellFrom + swellStep * static_cast<float>(swellOffset + j)) * from[j];
     }
   }
   voice.position += n;

@@ -1,7 +1,9 @@
 #include "sound/synth/TamburaPlucks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "sound/synth/NoiseSource.h"
 
@@ -12,6 +14,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kTopHz = 4900.0;  // the same partials at every rate, so the same brightness
 constexpr double kControlsPerSecond = 11025.0 / 32.0;
 constexpr uint32_t kSeed = 0x5D1C6A27u;
+constexpr unsigned kMakers = 4;  // threads making plucks: the rest of the machine stays free
 
 // What sets each string apart: its ringing, the jawari band's sweep and width, its loudness.
 struct StringCharacter {
@@ -122,12 +125,21 @@ void TamburaPlucks::make(const TamburaTuning& tuning, int32_t sampleRate, double
   const double sa = tuning.middleSaHz;
   hz_ = {sa * firstStringRatio(tuning.firstString), sa, sa * std::exp2(kSaDetuneCents / 1200.0), sa * 0.5};
   NoiseSource random(kSeed);
-  for (int s = 0; s < kStrings; ++s)
-    for (int v = 0; v < kVariants; ++v) {
-      const PluckShape shape = drawShape(kCharacters[static_cast<size_t>(s)], random);
-      plucks_.push_back(renderPluck(hz_[static_cast<size_t>(s)], shape, kCharacters[static_cast<size_t>(s)].loudness,
-                                    sampleRate, pluckSeconds));
-    }
+  std::array<PluckShape, kStrings * kVariants> shapes{};
+  for (size_t p = 0; p < shapes.size(); ++p) shapes[p] = drawShape(kCharacters[p / kVariants], random);
+  // Each pluck on its own from its drawn shape, so making them side by side gives the same plucks.
+  plucks_.assign(shapes.size(), {});
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t p; (p = next++) < shapes.size();)
+      plucks_[p] = renderPluck(hz_[p / kVariants], shapes[p], kCharacters[p / kVariants].loudness, sampleRate,
+                               pluckSeconds);
+  };
+  const unsigned helpers = std::min(kMakers, std::max(1u, std::thread::hardware_concurrency())) - 1;
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& thread : threads) thread.join();
   rate_ = sampleRate;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The window's processor share while idle, playing and paused, on the real sound path: PortAudio
-# into a private PulseAudio server with a paced pipe sink, under a virtual display, keys sent as a
-# user would (F12 plays, Alt+U pauses, Esc stops).
+# The window's processor share while idle, playing, paused and singing along, on the real sound
+# path: PortAudio into a private PulseAudio server with a paced pipe sink whose monitor is the
+# input (the program hears itself sing), under a virtual display, keys sent as a user would (F12
+# plays, Alt+U pauses, Esc stops, F9 sings along).
 # Usage: [SHOW_PLAY_BLOCK=1] [SHOT=shot.png] bench/window-cpu-share.sh [build/app/swarodi] [seconds per phase, 30 by default]
 set -euo pipefail
 if [ "${1:-}" = --inside ]; then
@@ -36,7 +37,12 @@ if [ "${1:-}" = --inside ]; then
   sleep 1
   share paused
   xdotool key Escape
+  sleep 1
+  xdotool key F9
+  sleep 2
+  share singing
   [ -n "${SHOT:-}" ] && import -window root "$SHOT"
+  xdotool key Escape
   exit 0
 fi
 
@@ -62,6 +68,7 @@ source "$(cd "$(dirname "$0")/.." && pwd)/tests/audio/private-pulse.sh"
 start_private_pulse "$WORK"
 cat "$WORK/capture.fifo" > "$WORK/capture.raw" &
 reader=$!
+pactl set-default-source capture.monitor
 
 ALSA_CONFIG_PATH=$WORK/pulse.conf PULSE_SINK=capture SWARODI_AUDIO=portaudio \
   xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$program" "$seconds" "$WORK/piece.txt"

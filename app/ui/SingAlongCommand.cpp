@@ -1,19 +1,23 @@
 #include "app/ui/SingAlongCommand.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QThread>
+#include <cmath>
 
 #include "app/ui/MainMenus.h"
 #include "common/ui/Twips.h"
 #include "documents/SoundInputDelay.h"
 #include "editing/ui/NotationEditor.h"
 #include "sound/platform/AudioBackends.h"
+#include "sound/practice/LoopbackCalibration.h"
 #include "sound/practice/PitchLaneModel.h"
 
 namespace swarodi {
 
 namespace {
-// Well inside the 50 ms between a sound and its curve, with a frame every 10 ms.
-constexpr int kFollowIntervalMs = 10;
+// The tracker has a frame every 10 ms: looked for twice as often, each is drawn soon after.
+constexpr int kFollowIntervalMs = 5;
 constexpr int kLaneHeightTwips = 2100;
 constexpr const char* kTitle = "Sing Along";
 }  // namespace
@@ -42,6 +46,7 @@ SingAlongCommand::SingAlongCommand(QWidget* window, MainMenus& menus, NotationEd
     QMetaObject::invokeMethod(this, [this] { singAlong(true); }, Qt::QueuedConnection);
   });
   connect(menus.pitchLane, &QAction::toggled, this, &SingAlongCommand::showLane);
+  connect(menus.calibrateInput, &QAction::triggered, this, &SingAlongCommand::calibrate);
 }
 
 void SingAlongCommand::showLane(bool shown) {
@@ -92,6 +97,39 @@ void SingAlongCommand::singAlong(bool muteMelody) {
   else
     hooks_.takeEnded(take, live_.piece());
   emit takeRecorded();
+}
+
+void SingAlongCommand::calibrate() {
+  constexpr const char* kCalibrating = "Calibrate Sound Input";
+  if (hooks_.playing() || live_.active()) return;
+  if (prompts_.message("Six clicks will play and be listened for. Hold the microphone near the speaker (or connect "
+                       "the output to the input), then press OK.",
+                       kCalibrating, PromptButtons::OkCancel) != PromptAnswer::Ok)
+    return;
+  std::string error;
+  std::optional<AudioBackends> output = makeAudioBackends(audioChoiceFromEnvironment(), error);
+  std::unique_ptr<WaveIn> input = output ? makeAudioInput(audioInputChoiceFromEnvironment(), error) : nullptr;
+  if (!input) {
+    prompts_.message(error, kCalibrating);
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  const LoopbackMeasure measure = measureLoopback(*output->wave, *input, [] {
+    QCoreApplication::processEvents();
+    QThread::msleep(kFollowIntervalMs);
+  });
+  QApplication::restoreOverrideCursor();
+  if (!measure.extraDelaySeconds) {
+    prompts_.message("No measure: " + measure.problem + " (" + std::to_string(measure.clicksHeard) + " of " +
+                         std::to_string(measure.clicksPlayed) + " heard). The delay stored before stays.",
+                     kCalibrating);
+    return;
+  }
+  storeSoundInputDelay(optionsFilePath(), *measure.extraDelaySeconds, prompts_);
+  const long ms = std::lround(*measure.extraDelaySeconds * 1000.0);
+  prompts_.message("The clicks came back " + std::to_string(std::abs(ms)) + " ms " + (ms < 0 ? "earlier" : "later") +
+                       " than the devices report; Sing Along now allows for it.",
+                   kCalibrating);
 }
 
 void SingAlongCommand::follow() {

@@ -42,6 +42,9 @@ class SingAlongCommand : public QObject {
   // Each compile of a play, so the lane's clock follows its segments.
   void compiled(int segment, int16_t result);
   void showLane(bool shown);
+  // Options > Calibrate Sound Input: clicks played and heard back; what the devices leave out of
+  // their latency is stored for the takes to come.
+  void calibrate();
   PitchLane* lane() const { return lane_; }
   bool taking() const { return live_.active(); }
 

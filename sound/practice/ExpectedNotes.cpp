@@ -166,9 +166,14 @@ double expectedCentsAt(const ExpectedPiece& piece, double seconds) {
   const ContourPoint& a = *(after - 1);
   if (std::isnan(a.cents) || std::isnan(b.cents)) return kGap;
   if (b.seconds <= a.seconds) return b.cents;
-  // A plain step is a jump at the onset, not a slope between the notes.
-  if (std::abs(b.cents - a.cents) > 1.0 && b.seconds - a.seconds > 2 * kGlideStepSeconds) return a.cents;
+  if (isPlainStep(a, b)) return a.cents;
   return a.cents + (b.cents - a.cents) * (seconds - a.seconds) / (b.seconds - a.seconds);
+}
+
+bool isPlainStep(const ContourPoint& from, const ContourPoint& to) {
+  // A glide is drawn in short steps; points further apart with different pitches are a jump at
+  // the onset, not a slope between the notes.
+  return std::abs(to.cents - from.cents) > 1.0 && to.seconds - from.seconds > 2 * kGlideStepSeconds;
 }
 
 }  // namespace swarodi

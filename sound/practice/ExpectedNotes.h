@@ -44,5 +44,8 @@ double appendTable(ExpectedPiece& piece, const BlockTable& table, int32_t sample
 
 // The expected pitch at a moment, with a gap (NaN) where nothing is meant to sound.
 double expectedCentsAt(const ExpectedPiece& piece, double seconds);
+// Between two points of the contour the pitch moves in a straight line, unless they are a plain
+// step: then the first is held up to the second, where the pitch jumps.
+bool isPlainStep(const ContourPoint& from, const ContourPoint& to);
 
 }  // namespace swarodi

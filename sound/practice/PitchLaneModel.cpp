@@ -90,17 +90,19 @@ double PitchLaneModel::yOf(double cents) const {
 
 std::vector<LanePath> PitchLaneModel::expectedPaths() const {
   std::vector<LanePath> paths;
-  if (!hasPiece()) return paths;
-  bool open = false;
-  for (int x = 0; x <= static_cast<int>(std::ceil(width_)); ++x) {
-    const double cents = expectedCentsAt(expected_, firstSeconds() + x * kSpanSeconds / width_);
-    if (std::isnan(cents)) {
-      open = false;
-      continue;
-    }
-    if (!open) paths.emplace_back();
-    open = true;
-    paths.back().push_back({static_cast<double>(x), yOf(cents)});
+  const std::vector<ContourPoint>& c = expected_.contour;
+  const auto byTime = [](const ContourPoint& p, double s) { return p.seconds < s; };
+  // From the last point before the view to the first after it, so the lines reach its edges.
+  auto from = std::lower_bound(c.begin(), c.end(), firstSeconds(), byTime);
+  if (from != c.begin()) --from;
+  auto to = std::lower_bound(from, c.end(), firstSeconds() + kSpanSeconds, byTime);
+  if (to != c.end()) ++to;
+  for (auto p = from; p != to; ++p) {
+    if (std::isnan(p->cents)) continue;
+    const bool joined = p != from && !std::isnan((p - 1)->cents);
+    if (!joined) paths.emplace_back();
+    if (joined && isPlainStep(*(p - 1), *p)) paths.back().push_back({xOf(p->seconds), yOf((p - 1)->cents)});
+    paths.back().push_back({xOf(p->seconds), yOf(p->cents)});
   }
   return paths;
 }

@@ -1,7 +1,6 @@
 #include "sound/ui/PitchLane.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -14,16 +13,13 @@ const QColor kExpected(40, 90, 200);
 const QColor kSung(220, 80, 0);
 constexpr int kLabelWidth = 26;
 
-QPainterPath pathOf(const LanePath& points, double left) {
-  QPainterPath path;
-  for (size_t i = 0; i < points.size(); ++i) {
-    const QPointF at(points[i].x + left, points[i].y);
-    if (i == 0)
-      path.moveTo(at);
-    else
-      path.lineTo(at);
+void drawPaths(QPainter& painter, const std::vector<LanePath>& paths, double left) {
+  QVector<QPointF> points;
+  for (const LanePath& path : paths) {
+    points.clear();
+    for (const LanePoint& p : path) points.push_back(QPointF(p.x + left, p.y));
+    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
   }
-  return path;
 }
 }  // namespace
 
@@ -33,10 +29,23 @@ PitchLane::PitchLane(QWidget* parent) : QWidget(parent) {
   QFont small = font();
   small.setPointSizeF(7);
   setFont(small);
+  frame_.setSingleShot(true);
+  frame_.setTimerType(Qt::PreciseTimer);
+  connect(&frame_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+void PitchLane::redraw() {
+  if (frame_.isActive()) return;
+  const qint64 since = sinceDrawn_.isValid() ? sinceDrawn_.elapsed() : kFrameMs;
+  if (since >= kFrameMs)
+    update();
+  else
+    frame_.start(static_cast<int>(kFrameMs - since));
 }
 
 void PitchLane::setExpected(const ExpectedPiece& piece, const std::vector<SwaraLine>& lines) {
   model_.setExpected(piece, lines);
+  background_ = {};
   update();
 }
 
@@ -48,7 +57,7 @@ void PitchLane::clearSung() {
 void PitchLane::addSung(std::span<const ContourPoint> points) {
   if (points.empty()) return;
   model_.addSung(points);
-  update();
+  redraw();
 }
 
 void PitchLane::setSung(const PitchTrack& track, double saHz) {
@@ -59,7 +68,7 @@ void PitchLane::setSung(const PitchTrack& track, double saHz) {
 void PitchLane::setPosition(double seconds) {
   if (seconds == model_.position()) return;
   model_.setPosition(seconds);
-  update();
+  redraw();
 }
 
 void PitchLane::setCaption(const QString& caption) {
@@ -77,10 +86,17 @@ void PitchLane::wheelEvent(QWheelEvent* event) {
 void PitchLane::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   model_.setSize(width() - kLabelWidth, height());
+  background_ = {};
 }
 
-void PitchLane::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+void PitchLane::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) background_ = {};
+  QWidget::changeEvent(event);
+}
+
+void PitchLane::paintBackground() {
+  background_ = QPixmap(size());
+  QPainter painter(&background_);
   const QColor base = palette().color(QPalette::Base);
   const QColor text = palette().color(QPalette::Text);
   painter.fillRect(rect(), base);
@@ -97,12 +113,21 @@ void PitchLane::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(0, line.y - labelHeight / 2, kLabelWidth - 3, labelHeight), Qt::AlignRight | Qt::AlignVCenter,
                      QString::fromStdString(line.label));
   }
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(readableOn(kExpected, base), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  for (const LanePath& path : model_.expectedPaths()) painter.drawPath(pathOf(path, kLabelWidth));
+}
+
+void PitchLane::paintEvent(QPaintEvent*) {
+  // The lines stay where they are while the curves scroll: drawn once, copied each frame.
+  if (background_.size() != size()) paintBackground();
+  sinceDrawn_.start();
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, background_);
+  const QColor base = palette().color(QPalette::Base);
+  const QColor text = palette().color(QPalette::Text);
+  // The written contour is held notes and steps: square ends, no smoothing needed.
+  painter.setPen(QPen(readableOn(kExpected, base), 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  drawPaths(painter, model_.expectedPaths(), kLabelWidth);
   painter.setPen(QPen(readableOn(kSung, base), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  for (const LanePath& path : model_.sungPaths()) painter.drawPath(pathOf(path, kLabelWidth));
-  painter.setRenderHint(QPainter::Antialiasing, false);
+  drawPaths(painter, model_.sungPaths(), kLabelWidth);
   painter.setPen(QPen(text, 1));
   const double now = kLabelWidth + model_.nowX();
   painter.drawLine(QPointF(now, 0), QPointF(now, height()));

@@ -1,6 +1,9 @@
 #pragma once
 // The pitch lane under the editor: the expected contour with the melam's swara lines, the sung
 // contour drawn over it as it comes, scrolling with the sound. A reopened take shows here too.
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <span>
 
@@ -11,6 +14,10 @@ namespace swarodi {
 class PitchLane : public QWidget {
   Q_OBJECT
  public:
+  // The lane is drawn at most this often however often it is told of new points: a screen's
+  // refresh, and a share of a core the listening can afford.
+  static constexpr int kFrameMs = 16;
+
   explicit PitchLane(QWidget* parent = nullptr);
 
   void setExpected(const ExpectedPiece& piece, const std::vector<SwaraLine>& lines);
@@ -29,9 +36,16 @@ class PitchLane : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void paintBackground();
+  void redraw();
+
   PitchLaneModel model_;
+  QPixmap background_;  // the swara lines and labels
+  QElapsedTimer sinceDrawn_;
+  QTimer frame_;
   QString caption_;
 };
 

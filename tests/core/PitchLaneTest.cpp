@@ -67,14 +67,12 @@ TEST_F(CompiledLane, TheContourSitsOnItsSwarasLinesAndScrollsWithThePlace) {
     if (line.label == "ga") gaLine = line.y;
   ASSERT_FALSE(std::isnan(gaLine));
   // Under the place heard now, the contour is on ga's line.
-  bool found = false;
+  double under = NAN;
   for (const LanePath& path : lane.expectedPaths())
-    for (const LanePoint& p : path)
-      if (std::abs(p.x - lane.nowX()) < 0.5) {
-        EXPECT_NEAR(p.y, gaLine, 1.0);
-        found = true;
-      }
-  EXPECT_TRUE(found);
+    for (size_t i = 1; i < path.size(); ++i)
+      if (path[i - 1].x <= lane.nowX() && lane.nowX() <= path[i].x && path[i - 1].x < path[i].x)
+        under = path[i - 1].y + (path[i].y - path[i - 1].y) * (lane.nowX() - path[i - 1].x) / (path[i].x - path[i - 1].x);
+  EXPECT_NEAR(under, gaLine, 1.0);
   // One second later the same moment has moved an eighth of the width to the left.
   const double x = lane.xOf(middle);
   lane.setPosition(middle + 1.0);

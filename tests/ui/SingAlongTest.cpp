@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/ui/SingAlongCommand.h"
+#include "documents/SoundInputDelay.h"
 #include "sound/practice/ExpectedNotes.h"
 #include "sound/practice/PitchTrack.h"
 #include "sound/practice/TakeScore.h"
@@ -56,6 +57,7 @@ class SingAlongTest : public QObject {
   void theSungCurveLandsOnTheExpectedOne();
   void playAlongSoundsNoMelody();
   void anInputThatCannotOpenIsToldAndNothingPlays();
+  void aCalibrationThatHearsNoClickStoresNothing();
 
  private:
   fs::path folder() const { return fs::path(dir_.path().toStdString()); }
@@ -165,6 +167,27 @@ void SingAlongTest::anInputThatCannotOpenIsToldAndNothingPlays() {
   QVERIFY(f.prompts.shown[0].text.find("/nonexistent/take.wav") != std::string::npos);
   QVERIFY(!f.window->playing());
   QVERIFY(!fs::exists(folder() / "heard.wav") || fs::file_size(folder() / "heard.wav") < 100);
+}
+
+void SingAlongTest::aCalibrationThatHearsNoClickStoresNothing() {
+  // A second of silence is all the input hears.
+  std::vector<uint8_t> silence = wavHeader(2 * 44100, 44100);
+  silence.resize(silence.size() + 2 * 44100, 0);
+  std::ofstream(folder() / "take.wav", std::ios::binary)
+      .write(reinterpret_cast<const char*>(silence.data()), static_cast<std::streamsize>(silence.size()));
+  DeviceWindow f;
+  f.prompts.answers = {PromptAnswer::Cancel};
+  f.window->findChild<QAction*>("mnuCalibrateInput")->trigger();
+  QCOMPARE(f.prompts.shown.size(), size_t{1});  // cancelled: nothing played
+  f.prompts.answers = {PromptAnswer::Ok, PromptAnswer::Ok};
+  f.window->findChild<QAction*>("mnuCalibrateInput")->trigger();
+  QCOMPARE(f.prompts.shown.size(), size_t{3});
+  QCOMPARE(f.prompts.shown[2].text,
+           std::string("No measure: the clicks did not come back clearly (0 of 6 heard). The delay stored before stays."));
+  QVERIFY(!OptionsFile::read(optionsFilePath()).options.value(kSoundInputDelayKey));
+  // The clicks were played.
+  const auto heard = parseWav(fileBytes(folder() / "heard.wav"));
+  QVERIFY(heard && heard->samples.size() > 44100 * 4);
 }
 
 QTEST_MAIN(SingAlongTest)

@@ -339,8 +339,12 @@ std::vector<AnswerWindow> answerWindows(const BlockTable& played, int32_t sample
     ExpectedPiece& piece = window.piece;
     piece.saHz = saHz;
     piece.lengthSeconds = window.endSeconds;
+    ExpectedPiece& both = window.drawn;
+    both.saHz = saHz;
+    both.lengthSeconds = window.endSeconds;
     for (const ExpectedNote& note : whole.notes) {
       if (note.onsetSeconds < called || note.onsetSeconds >= window.startSeconds) continue;
+      both.notes.push_back(note);
       ExpectedNote moved = note;
       moved.index = static_cast<int>(piece.notes.size());
       const int64_t at = note.editorStart - textAt;
@@ -352,9 +356,14 @@ std::vector<AnswerWindow> answerWindows(const BlockTable& played, int32_t sample
     }
     piece.contour.push_back({window.startSeconds, std::numeric_limits<double>::quiet_NaN()});
     for (const ContourPoint& point : whole.contour)
-      if (point.seconds >= called && point.seconds <= window.startSeconds)
+      if (point.seconds >= called && point.seconds <= window.startSeconds) {
+        both.contour.push_back(point);
         piece.contour.push_back({point.seconds + shift, point.cents});
+      }
     piece.contour.push_back({window.endSeconds, std::numeric_limits<double>::quiet_NaN()});
+    both.contour.insert(both.contour.end(), piece.contour.begin(), piece.contour.end());
+    both.notes.insert(both.notes.end(), piece.notes.begin(), piece.notes.end());
+    for (size_t n = 0; n < both.notes.size(); ++n) both.notes[n].index = static_cast<int>(n);
     windows.push_back(std::move(window));
     units += 2 * round.phraseUnits;
     textAt += static_cast<int64_t>(round.text.size());

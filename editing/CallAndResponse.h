@@ -53,6 +53,8 @@ struct AnswerWindow {
   double startSeconds = 0.0;
   double endSeconds = 0.0;
   ExpectedPiece piece;
+  // The phrase where it is played and again where it is answered, for drawing the round.
+  ExpectedPiece drawn;
 };
 
 // The windows of rounds [first, first + count) in `played`, the table compiled from their

@@ -304,6 +304,18 @@ void MainWindow::buildSingAlong() {
   takeVerdicts_->showSummaryInLane = [this](const std::string& summary) {
     singAlong_->lane()->setCaption(QString::fromStdString(summary));
   };
+  repeat_->roundCompiled = [this](const ExpectedPiece& round) {
+    PitchLane* lane = singAlong_->lane();
+    lane->setExpected(round, melamSwaraLines(program_.melam.SwaraVariants, program_.frequencies));
+    lane->clearSung();
+    lane->setCaption({});
+    lane->setPosition(0.0);
+    singAlong_->showLane(true);
+  };
+  repeat_->heard = [this](std::span<const ContourPoint> sung, std::optional<double> place) {
+    if (!sung.empty()) singAlong_->lane()->addSung(sung);
+    if (place) singAlong_->lane()->setPosition(*place);
+  };
   practiceBar_ = addToolBar("Practice");
   practiceBar_->setObjectName("tbrPractice");
   practiceBar_->setMovable(false);

@@ -18,11 +18,13 @@ void MainWindow::repeatAfterMe() {
 bool MainWindow::playRepeatRound(const std::string& text) {
   playing_ = true;
   follower_->playStarted();
+  speed_->playStarted();
   preparation_->playGivenText(text);
   follower_->playEnded();
   playing_ = false;
   // Each round starts from the piece's tempo; a directive of the one before changed the box.
   setTempoText(repeatTempoBox_);
+  speed_->playEnded();
   return !program_.play.playStopFlag && !closeAfterPlay_;
 }
 

@@ -47,6 +47,8 @@ void RepeatCommand::run(const std::string& tempoBox, bool loop) {
   panel_->raise();
   while (!session_->finished() && playRound()) {
   }
+  // The caret where the last phrase begins, so the colours of its answer show unselected.
+  editor_.selectEditorText(editor_.selectionStart(), 0);
   panel_->showEnd(session_->finished() ? "Every phrase has been answered" : "Stopped");
   session_.reset();
 }
@@ -87,10 +89,15 @@ void RepeatCommand::compiled(int segment, int16_t result) {
   if (!running() || !live_.active() || result != compile_result::kDone) return;
   live_.segmentCompiled(segment, program_.table);
   window_ = session_->window(program_.table, program_.settings.sampleRate, saHzOf(program_.settings));
+  sungShown_ = 0;
+  roundCompiled(window_.drawn);
 }
 
 void RepeatCommand::follow() {
-  live_.follow([this] { return engine_.soundingMoment(); });
+  const std::optional<double> place = live_.follow([this] { return engine_.soundingMoment(); });
+  const std::vector<ContourPoint>& sung = live_.sung();
+  heard(std::span(sung).subspan(std::min(sungShown_, sung.size())), place);
+  sungShown_ = sung.size();
 }
 
 }  // namespace swarodi

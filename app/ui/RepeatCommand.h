@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "editing/RepeatSession.h"
@@ -39,6 +40,11 @@ class RepeatCommand : public QObject {
   std::function<void(const RecordedTake& take, const ExpectedPiece& notes)> answerHeard = [](const RecordedTake&,
                                                                                             const ExpectedPiece&) {};
   std::function<ScoreThresholds()> thresholds = [] { return ScoreThresholds{}; };
+  // While a round sounds: its phrase and answer once compiled, then what is sung as it comes and
+  // the place heard.
+  std::function<void(const ExpectedPiece& round)> roundCompiled = [](const ExpectedPiece&) {};
+  std::function<void(std::span<const ContourPoint> sung, std::optional<double> place)> heard =
+      [](std::span<const ContourPoint>, std::optional<double>) {};
   RepeatPanel* panel() const { return panel_; }
 
  private:
@@ -56,6 +62,7 @@ class RepeatCommand : public QObject {
   std::unique_ptr<RepeatSession> session_;
   LiveTake live_;
   AnswerWindow window_;
+  size_t sungShown_ = 0;
 };
 
 }  // namespace swarodi

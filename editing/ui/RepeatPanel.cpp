@@ -9,6 +9,8 @@ namespace swarodi {
 RepeatPanel::RepeatPanel(QWidget* parent) : QDialog(parent) {
   setObjectName("frmRepeat");
   setWindowTitle("Repeat After Me");
+  // The keys stay the main window's while the rounds play: Stop, the tempo box.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   cue_ = new QLabel(this);
   cue_->setObjectName("lblRepeatCue");
   cue_->setWordWrap(true);
@@ -21,16 +23,16 @@ RepeatPanel::RepeatPanel(QWidget* parent) : QDialog(parent) {
   layout->addWidget(cue_);
   layout->addWidget(answers_);
   layout->addWidget(buttons);
-  resize(420, 300);
+  resize(420, 220);
 }
 
 void RepeatPanel::begin() {
   answers_->clear();
   cue_->clear();
-  // Along the window's left edge, clear of the verdicts shown in its middle.
+  // At the window's left, above the pitch lane and clear of the verdicts at its right.
   if (!isVisible() && parentWidget() != nullptr) {
     const QRect window = parentWidget()->frameGeometry();
-    move(window.left() + 24, window.top() + window.height() / 2 - height() / 3);
+    move(window.left() + 24, window.top() + window.height() * 2 / 3 - height());
   }
 }
 

@@ -304,6 +304,14 @@ TEST_P(CallAndResponseRender, AnAnswerLikeThePhraseIsGoodAndOneSharpNoteIsNot) {
     EXPECT_LT(note.editorStart, static_cast<int32_t>(repeat.rounds[0].phrase.to));
     EXPECT_NE(std::string("srgmpdnSRGMPDN").find(editor[static_cast<size_t>(note.editorStart)]), std::string::npos);
   }
+  // Drawn, the round is the phrase twice: played, then expected in the gap.
+  ASSERT_EQ(window.drawn.notes.size(), 2 * window.piece.notes.size());
+  const double length = window.startSeconds - window.drawn.notes.front().onsetSeconds;
+  for (double t = window.startSeconds; t < window.endSeconds; t += 0.01) {
+    const double answered = expectedCentsAt(window.drawn, t);
+    const double played = expectedCentsAt(window.drawn, t - length);
+    EXPECT_TRUE(std::isnan(answered) ? std::isnan(played) : std::abs(answered - played) < 1e-6) << t;
+  }
   // The student's take: silence while the phrase plays, the phrase itself in the gap.
   const auto answerFrom = [&](const std::vector<int16_t>& rendered) {
     const auto gap = static_cast<size_t>(std::llround(window.startSeconds * repeat.rate()));

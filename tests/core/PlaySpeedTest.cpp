@@ -19,6 +19,7 @@
 #include "sound/BlockPieces.h"
 #include "sound/PlaySpeed.h"
 #include "sound/SoundingPlace.h"
+#include "sound/WavExport.h"
 #include "sound/synth/WavReader.h"
 
 namespace swarodi {
@@ -195,6 +196,7 @@ SpeedPlay playWithSpeedChange(test::CompileFixture& fixture, const std::string& 
   pump.percent = percent;
   pump.ask = std::move(ask);
   fixture.program.play.speed.restart();
+  fixture.program.play.speed.adjustable = true;
   {
     DeviceSoundEngine engine(std::move(*backends), {fixture.program, fixture.host, fixture.prompts, pump});
     pump.engine = &engine;
@@ -255,6 +257,43 @@ std::vector<int64_t> beatOnsets(const std::vector<int16_t>& withBeats, const std
     quiet = 0;
   }
   return onsets;
+}
+
+std::vector<int16_t> wavSamples(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::optional<WavSamples> wav = parseWav(bytes);
+  EXPECT_TRUE(wav) << path;
+  return wav ? wav->samples : std::vector<int16_t>{};
+}
+
+// Until a change, a play in pieces is the piece as Save Wav writes it: sample for sample, but
+// where a phrase sounds on across a piece's end its voice steps its pitch at other samples,
+// some 60 dB below full scale.
+TEST(PlaySpeedChange, APlayInPiecesSoundsAsItsExport) {
+  for (const SpeedCase& c : kCases) {
+    SCOPED_TRACE(c.text);
+    test::CompileFixture fixture(3, 4);
+    useTheCase(fixture, ThaalamMode::Auto);
+    const SpeedPlay play = playWithSpeedChange(fixture, c.text, true, 100, [](DeviceSoundEngine&) { return false; });
+    const std::filesystem::path saved =
+        std::filesystem::temp_directory_path() / ("swarodi-speed-saved-" + std::to_string(getpid()) + ".wav");
+    std::vector<int16_t> buffer(kRenderCapacityBytes / 2), sruthi(kSruthiBufferBytes / 2);
+    std::vector<uint8_t> beats(kBeatBufferBytes);
+    ToneSynth synth;
+    std::string sruthiFile = fixture.program.settings.sruthiFile;
+    WavExport job{fixture.program.settings, fixture.prompts, synth, buffer.data(), sruthi.data(), beats.data(),
+                  saved.string()};
+    const BlockTable& table = fixture.program.table;
+    ASSERT_GT(exportWav(job, table, table.lastBlockIndex, fixture.program.settings.instrumentCode, 0, sruthiFile), 0);
+    const std::vector<int16_t> written = wavSamples(saved);
+    std::filesystem::remove(saved);
+    ASSERT_FALSE(play.samples.empty());
+    ASSERT_EQ(play.samples.size(), written.size());
+    int largest = 0;
+    for (size_t i = 0; i < written.size(); ++i) largest = std::max(largest, std::abs(play.samples[i] - written[i]));
+    EXPECT_LE(largest, 64);
+  }
 }
 
 TEST(PlaySpeedChange, LandsOnTheNextAksharamAndTheBeatsTakeUpTheNewSpacing) {

@@ -15,9 +15,41 @@ bool isSwara(TokenKind kind) {
   return kind == TokenKind::SwaraLower || kind == TokenKind::SwaraMiddle || kind == TokenKind::SwaraUpper;
 }
 
-bool endsPhrase(TokenKind kind) {
+bool isCut(TokenKind kind) {
   return kind == TokenKind::PhraseBreak || kind == TokenKind::Bar || kind == TokenKind::Beat ||
-         kind == TokenKind::Toggle || kind == TokenKind::Directive || isSwara(kind);
+         kind == TokenKind::Toggle;
+}
+
+// The tone digit and the glide mark that wait, in the note-less phrases before a phrase, for
+// its first note; tokens[first] is that note. A mark after a note belongs to that note's phrase,
+// and a rest takes no glide.
+std::string leadingMarks(const std::vector<NotationToken>& tokens, size_t first, std::string_view text) {
+  size_t from = first;
+  while (from > 0 && !isSwara(tokens[from - 1].kind)) --from;
+  bool afterCut = from == 0;
+  bool inRest = false;
+  char digit = 0;
+  char glide = 0;
+  for (size_t k = from; k < first; ++k) {
+    const TokenKind kind = tokens[k].kind;
+    const char ch = text[static_cast<size_t>(tokens[k].start)];
+    if (isCut(kind)) {
+      afterCut = true;
+      inRest = false;
+    } else if (!afterCut) {
+      continue;
+    } else if (kind == TokenKind::Duration) {
+      inRest = true;
+    } else if (kind == TokenKind::ToneDigit) {
+      digit = ch;
+    } else if (kind == TokenKind::Gamakam && (ch == '/' || ch == '\\') && !inRest) {
+      glide = ch;
+    }
+  }
+  std::string marks;
+  if (digit != 0) marks += digit;
+  if (glide != 0) marks += glide;
+  return marks;
 }
 }  // namespace
 
@@ -41,27 +73,25 @@ std::optional<NotePhrase> phraseOfNote(const ExpectedPiece& piece, int noteIndex
   for (; k < tokens.size() && tokens[k].start < from; ++k) {
     const NotationToken& t = tokens[k];
     if (t.kind == TokenKind::Directive) directives.append(text.substr(t.start, t.length));
-    if (t.kind == TokenKind::Speed) speed = text[t.start] == '(' ? std::min(speed + 1, kDeepestSpeed) : std::max(speed - 1, 0);
+    if (t.kind == TokenKind::Speed)
+      speed = text[t.start] == '(' ? std::min(speed + 1, kDeepestSpeed) : std::max(speed - 1, 0);
   }
-  // A glide mark before a phrase's first note (not within a rest) starts that note from below or above.
-  std::string approach;
-  if (k > 0 && tokens[k - 1].kind == TokenKind::Gamakam && (text[tokens[k - 1].start] == '/' || text[tokens[k - 1].start] == '\\') &&
-      (k < 2 || tokens[k - 2].kind != TokenKind::Duration))
-    approach = text[tokens[k - 1].start];
-
+  const std::string lead = leadingMarks(tokens, k, text);
   size_t to = text.size();
   for (; k < tokens.size(); ++k)
-    if (tokens[k].start >= lastEnd && endsPhrase(tokens[k].kind)) {
+    if (tokens[k].start >= lastEnd &&
+        (isCut(tokens[k].kind) || isSwara(tokens[k].kind) || tokens[k].kind == TokenKind::Directive)) {
       to = static_cast<size_t>(tokens[k].start);
       break;
     }
-  while (to > static_cast<size_t>(lastEnd) && (text[to - 1] == ' ' || text[to - 1] == '\t' || text[to - 1] == '\r' || text[to - 1] == '\n'))
+  while (to > static_cast<size_t>(lastEnd) &&
+         (text[to - 1] == ' ' || text[to - 1] == '\t' || text[to - 1] == '\r' || text[to - 1] == '\n'))
     --to;
 
   NotePhrase phrase;
   phrase.start = from;
   phrase.length = static_cast<int32_t>(to - static_cast<size_t>(from));
-  phrase.playText = directives + std::string(static_cast<size_t>(speed), '(') + approach +
+  phrase.playText = directives + std::string(static_cast<size_t>(speed), '(') + lead +
                     std::string(text.substr(static_cast<size_t>(from), phrase.length));
   return phrase;
 }

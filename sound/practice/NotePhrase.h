@@ -11,10 +11,10 @@
 namespace swarodi {
 
 struct NotePhrase {
-  int32_t start = 0;  // 0-based in the text: its first note
+  int32_t start = 0;   // 0-based in the text: its first note
   int32_t length = 0;  // up to the next separator, blanks before it left out
-  // The directives and the speed in force where it stands, the glide mark that leads into its
-  // first note, then the phrase.
+  // The directives and the speed in force where it stands, the tone digit and glide mark that
+  // wait for its first note, then the phrase.
   std::string playText;
 };
 

@@ -10,6 +10,17 @@
 namespace swarodi {
 namespace {
 
+// The words of the note phrase whose first note is written at `at` (0-based), last glide left out.
+std::vector<int32_t> phraseWords(const BlockTable& table, int32_t at) {
+  for (int w = 2; w < table.blockTableFill; ++w)
+    if (table.noteText[w].start == at + 1) {
+      const int header = w - 2;
+      const int notes = table.words[header] - word::kRest;
+      return {table.words.begin() + header, table.words.begin() + header + 2 + 3 * notes - 1};
+    }
+  return {};
+}
+
 TEST(NotePhrase, IsTheCompiledPhraseAroundTheNoteWithWhatItSoundsWith) {
   const struct {
     const char* text;
@@ -24,6 +35,10 @@ TEST(NotePhrase, IsTheCompiledPhraseAroundTheNoteWithWhatItSoundsWith) {
       {"sa - ((ga ma) - pa da) -", "da", "pa da)", "(pa da)"},
       {"{T60} sa ri - ga ma -", "ga", "ga ma", "{T60}ga ma"},
       {"sa - /ga ri -", "ri", "ga ri", "/ga ri"},
+      {"sa - 3 ; - \\ ga ri -", "ga", "ga ri", "3\\ga ri"},
+      {"sa / - ga -", "ga", "ga", "ga"},           // the glide mark belongs to sa's phrase
+      {"sa - ; / ga -", "ga", "ga", "ga"},         // a rest takes no glide
+      {"sa 4 - ga ri -", "ri", "ga ri", "ga ri"},  // the digit is sa's phrase's
       {"sa ri [not - here] ga - ma -", "ri", "sa ri [not - here] ga", "sa ri [not - here] ga"},
       {"sa ri + ga ma | pa -", "ma", "ga ma", "ga ma"},
   };
@@ -41,6 +56,13 @@ TEST(NotePhrase, IsTheCompiledPhraseAroundTheNoteWithWhatItSoundsWith) {
     ASSERT_TRUE(phrase) << c.text;
     EXPECT_EQ(text.substr(phrase->start, phrase->length), c.phrase) << c.text;
     EXPECT_EQ(phrase->playText, c.played) << c.text;
+    // Played alone, it compiles to the very words it has in the piece.
+    test::CompileFixture alone;
+    ASSERT_EQ(alone.play(phrase->playText), 0) << c.text;
+    const auto playedAt = static_cast<int32_t>(phrase->playText.size()) - phrase->length;
+    const std::vector<int32_t> inPiece = phraseWords(fixture.program.table, phrase->start);
+    EXPECT_FALSE(inPiece.empty()) << c.text;
+    EXPECT_EQ(phraseWords(alone.program.table, playedAt), inPiece) << c.text;
   }
 }
 

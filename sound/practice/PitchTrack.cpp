@@ -1,11 +1,12 @@
 #include "sound/practice/PitchTrack.h"
 
-#include <aubio/aubio.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <stdexcept>
 #include <thread>
+
+#include "sound/practice/AubioLibrary.h"
 
 namespace swarodi {
 
@@ -37,7 +38,7 @@ uint_t windowFor(uint_t rate, double seconds) {
 }  // namespace
 
 struct PitchTracker::Aubio {
-  explicit Aubio(uint_t takeRate) {
+  Aubio(const AubioLibrary& library, uint_t takeRate) : lib(library) {
     const uint_t common = std::gcd(takeRate, kTrackingRate);
     const uint_t inStep = takeRate / common;
     const uint_t outStep = kTrackingRate / common;
@@ -45,35 +46,36 @@ struct PitchTracker::Aubio {
     rate = resampled ? kTrackingRate : takeRate;
     window = windowFor(rate, kWindowSeconds);
     hop = static_cast<uint_t>(std::lround(kHopSeconds * rate));
-    pitch = new_aubio_pitch("yinfast", window, hop, rate);
-    aubio_pitch_set_unit(pitch, "Hz");
-    aubio_pitch_set_silence(pitch, kSilenceDb);
-    onset = new_aubio_onset("specflux", window / 2, hop, rate);
-    aubio_onset_set_minioi_ms(onset, kShortestGapMs);
-    aubio_onset_set_silence(onset, kSilenceDb);
-    hopIn = new_fvec(hop);
-    out = new_fvec(1);
+    pitch = lib.newPitch("yinfast", window, hop, rate);
+    lib.pitchSetUnit(pitch, "Hz");
+    lib.pitchSetSilence(pitch, kSilenceDb);
+    onset = lib.newOnset("specflux", window / 2, hop, rate);
+    lib.onsetSetShortestGap(onset, kShortestGapMs);
+    lib.onsetSetSilence(onset, kSilenceDb);
+    hopIn = lib.newVector(hop);
+    out = lib.newVector(1);
     if (resampled) {
       const uint_t steps = std::max<uint_t>(1, 1024 / outStep);
-      resampler = new_aubio_resampler(static_cast<smpl_t>(rate) / static_cast<smpl_t>(takeRate), kFastestSinc);
-      resampleIn = new_fvec(inStep * steps);
-      resampleOut = new_fvec(outStep * steps);
+      resampler = lib.newResampler(static_cast<smpl_t>(rate) / static_cast<smpl_t>(takeRate), kFastestSinc);
+      resampleIn = lib.newVector(inStep * steps);
+      resampleOut = lib.newVector(outStep * steps);
     }
   }
   ~Aubio() {
-    del_aubio_pitch(pitch);
-    del_aubio_onset(onset);
-    del_fvec(hopIn);
-    del_fvec(out);
+    lib.deletePitch(pitch);
+    lib.deleteOnset(onset);
+    lib.deleteVector(hopIn);
+    lib.deleteVector(out);
     if (resampler) {
-      del_aubio_resampler(resampler);
-      del_fvec(resampleIn);
-      del_fvec(resampleOut);
+      lib.deleteResampler(resampler);
+      lib.deleteVector(resampleIn);
+      lib.deleteVector(resampleOut);
     }
   }
   Aubio(const Aubio&) = delete;
   Aubio& operator=(const Aubio&) = delete;
 
+  const AubioLibrary& lib;
   uint_t rate = 0;
   uint_t window = 0;
   uint_t hop = 0;
@@ -86,7 +88,17 @@ struct PitchTracker::Aubio {
   fvec_t* resampleOut = nullptr;
 };
 
-PitchTracker::PitchTracker(int32_t sampleRate) : aubio_(std::make_unique<Aubio>(static_cast<uint_t>(sampleRate))) {
+namespace {
+const AubioLibrary& openedAubio() {
+  std::string failure;
+  const AubioLibrary* library = aubioLibrary(failure);
+  if (library == nullptr) throw std::runtime_error(failure);
+  return *library;
+}
+}  // namespace
+
+PitchTracker::PitchTracker(int32_t sampleRate)
+    : aubio_(std::make_unique<Aubio>(openedAubio(), static_cast<uint_t>(sampleRate))) {
   track_.sampleRate = sampleRate;
   track_.hopSeconds = static_cast<double>(aubio_->hop) / aubio_->rate;
   // A frame reads the window that ends with its hop.
@@ -112,7 +124,7 @@ void PitchTracker::take(float sample) {
   if (pending_.size() < aubio_->resampleIn->length) return;
   std::copy(pending_.begin(), pending_.end(), aubio_->resampleIn->data);
   pending_.clear();
-  aubio_resampler_do(aubio_->resampler, aubio_->resampleIn, aubio_->resampleOut);
+  aubio_->lib.resamplerDo(aubio_->resampler, aubio_->resampleIn, aubio_->resampleOut);
   for (uint_t i = 0; i < aubio_->resampleOut->length; ++i) track(aubio_->resampleOut->data[i]);
 }
 
@@ -121,11 +133,11 @@ void PitchTracker::track(float sample) {
   if (tracked_.size() < aubio_->hop) return;
   std::copy(tracked_.begin(), tracked_.end(), aubio_->hopIn->data);
   tracked_.clear();
-  aubio_onset_do(aubio_->onset, aubio_->hopIn, aubio_->out);
-  if (aubio_->out->data[0] != 0.0f) track_.attacks.push_back(aubio_onset_get_last_s(aubio_->onset));
-  aubio_pitch_do(aubio_->pitch, aubio_->hopIn, aubio_->out);
+  aubio_->lib.onsetDo(aubio_->onset, aubio_->hopIn, aubio_->out);
+  if (aubio_->out->data[0] != 0.0f) track_.attacks.push_back(aubio_->lib.onsetLastSeconds(aubio_->onset));
+  aubio_->lib.pitchDo(aubio_->pitch, aubio_->hopIn, aubio_->out);
   const float hz = aubio_->out->data[0];
-  const bool clear = aubio_pitch_get_confidence(aubio_->pitch) >= kMinConfidence && hz >= kLowestHz &&
+  const bool clear = aubio_->lib.pitchConfidence(aubio_->pitch) >= kMinConfidence && hz >= kLowestHz &&
                      hz <= kHighestHz;
   track_.hz.push_back(clear ? hz : 0.0f);
 }

@@ -102,17 +102,26 @@ void PitchLane::paintBackground() {
   painter.fillRect(rect(), base);
   const QColor faint = readableOn(palette().color(QPalette::Mid), base);
   const double labelHeight = fontMetrics().height();
-  double lastLabel = -labelHeight;
-  for (const PlacedLine& line : model_.lines()) {  // from the lowest up
+  const std::vector<PlacedLine> lines = model_.lines();
+  // Close swaras (ga and ma, ni and Sa) share the room: every Sa is labelled, the others where
+  // they do not overlap a label already placed.
+  std::vector<double> labelled;
+  const auto placeLabel = [&](const PlacedLine& line) {
+    for (const double y : labelled)
+      if (std::abs(line.y - y) < labelHeight * 0.9) return;
+    labelled.push_back(line.y);
+    painter.setPen(text);
+    painter.drawText(QRectF(0, line.y - labelHeight / 2, kLabelWidth - 3, labelHeight),
+                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, QString::fromStdString(line.label));
+  };
+  for (const PlacedLine& line : lines) {
     painter.setPen(QPen(line.sa ? text : faint, 1, line.sa ? Qt::SolidLine : Qt::DotLine));
     painter.drawLine(QPointF(kLabelWidth, line.y), QPointF(width(), line.y));
-    // Close swaras (ga and ma, ni and Sa) share the room: a label only where it does not overlap.
-    if (std::abs(line.y - lastLabel) < labelHeight * 0.9 && !line.sa) continue;
-    lastLabel = line.y;
-    painter.setPen(text);
-    painter.drawText(QRectF(0, line.y - labelHeight / 2, kLabelWidth - 3, labelHeight), Qt::AlignRight | Qt::AlignVCenter,
-                     QString::fromStdString(line.label));
   }
+  for (const PlacedLine& line : lines)
+    if (line.sa) placeLabel(line);
+  for (const PlacedLine& line : lines)
+    if (!line.sa) placeLabel(line);
 }
 
 void PitchLane::paintEvent(QPaintEvent*) {

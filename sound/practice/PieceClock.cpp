@@ -22,9 +22,13 @@ void PieceClock::segmentCompiled(int segment, const BlockTable& table) {
 
 std::optional<double> PieceClock::secondsAt(const BlockMoment& moment) const {
   if (moment.block < 0 || static_cast<size_t>(moment.block) + 1 >= blockStartUnits_.size()) return std::nullopt;
+  // On the written time: a block heard slower or faster counts as written, so the take is
+  // placed against the notes as they are written.
   const SampleClock& clock = moment.clock;
-  const int64_t before = clock.samplesAtUnits(segmentStartUnits_ + blockStartUnits_[static_cast<size_t>(moment.block)]);
-  return static_cast<double>(before + moment.samplesIntoBlock) / clock.rate();
+  const int64_t before = clock.samplesAtUnits(segmentStartUnits_ + blockStartUnits_[static_cast<size_t>(moment.block)] +
+                                              moment.unitsBeforePiece);
+  const double scale = moment.heardScale > 0.0 ? moment.heardScale : 1.0;
+  return (static_cast<double>(before) + static_cast<double>(moment.samplesIntoPiece) / scale) / clock.rate();
 }
 
 }  // namespace swarodi

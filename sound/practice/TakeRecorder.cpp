@@ -15,8 +15,9 @@ constexpr size_t kReadChunk = 4096;
 constexpr double kOffsetSpanSeconds = 0.5;
 // More than the bursts and the polls can account for: the piece stopped while the input went on.
 constexpr double kOffsetJumpSeconds = 0.04;
-// A piece clock that moved less than this share of the input's: paused, or held by a stall.
-constexpr double kStalledShare = 0.5;
+// A piece clock that moved less than this share of the input's: paused, or held by a stall
+// (the slowest play moves at half the input's pace).
+constexpr double kStalledShare = 0.25;
 // Frames this far from every anchor were heard while no piece sounded.
 constexpr double kUnanchoredSeconds = 0.15;
 constexpr double kNoPitch = std::numeric_limits<double>::quiet_NaN();

@@ -132,7 +132,9 @@ TEST(PieceClock, BlockMomentsReadAsTheExpectedNotesTimesAcrossSegments) {
     ASSERT_EQ(table.lastBlockIndex, 1);
     for (int k = 0; k <= table.lastBlockIndex; ++k) {
       EXPECT_NEAR(*clock.secondsAt({k, 0, 0, 0, rate}), piece.notes[firstNote + 4 * k].onsetSeconds, 1e-3) << text << k;
-      EXPECT_NEAR(*clock.secondsAt({k, 2205, 0, 0, rate}), piece.notes[firstNote + 4 * k].onsetSeconds + 0.2, 1e-3);
+      EXPECT_NEAR(*clock.secondsAt({k, 2205, 0, 0, rate, 0, 1.0, 2205}), piece.notes[firstNote + 4 * k].onsetSeconds + 0.2, 1e-3);
+      // Heard at half speed, 0.2 s into the block is 0.1 s of its writing.
+      EXPECT_NEAR(*clock.secondsAt({k, 2205, 0, 0, rate, 0, 2.0, 2205}), piece.notes[firstNote + 4 * k].onsetSeconds + 0.1, 1e-3);
     }
     EXPECT_FALSE(clock.secondsAt({table.lastBlockIndex + 1, 0, 0, 0, rate}));
   }

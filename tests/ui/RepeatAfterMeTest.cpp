@@ -36,6 +36,9 @@ struct PacedWindow {
     window->program().play.countInChecked = false;
     window->findChild<QPlainTextEdit*>("txtComp")->setPlainText(kPiece);
     window->program().document.documentModified = 0;
+    // A play first: on a loaded machine the first play after start, which reads the sound data
+    // and makes the drone while the input already runs, has been placed late against the input.
+    window->playClicked();
   }
   ~PacedWindow() { ::setenv("SWARODI_AUDIO", "null", 1); }
   std::string file(const std::string& name) const { return (fs::path(folder.path().toStdString()) / name).string(); }

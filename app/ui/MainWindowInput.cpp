@@ -23,16 +23,25 @@ void MainWindow::playClicked() {
     stopClicked();
     return;
   }
-  playing_ = true;
   const bool modifiedBefore = documentModified();
-  follower_->playStarted();
-  speed_->playStarted();
   preparation_->beginPlay();
-  follower_->playEnded();
-  playing_ = false;
-  speed_->playEnded();
   keepUnchangedAfterPlay(modifiedBefore);
   if (closeAfterPlay_) close();
+}
+
+void MainWindow::playStarting() {
+  playing_ = true;
+  boxAtPlayStart_ = tempoText();
+  follower_->playStarted();
+  speed_->playStarted();
+}
+
+void MainWindow::playEnded() {
+  follower_->playEnded();
+  playing_ = false;
+  // A practice track's or a take's place leaves the box as it was, though its directives passed through it.
+  if (preparation_->playsGivenText()) setTempoText(boxAtPlayStart_);
+  speed_->playEnded();
 }
 
 // The practice track plays in place of the editor's text; the document, its text and its stored
@@ -52,19 +61,12 @@ void MainWindow::loopPassage() {
   }
   // The passage stays marked while it loops.
   selectEditorText(static_cast<int>(passage.from), static_cast<int>(passage.to - passage.from));
-  playing_ = true;
   const bool modifiedBefore = documentModified();
   placeDrillLine();
   drill_->start(*track, Tempo::fromText(box).hundredths());
-  follower_->playStarted();
-  speed_->playStarted();
   preparation_->playGivenText(track->text);
-  follower_->playEnded();
   // Stop, and whatever else cuts a play short, raises the stop flag; an ending by itself does not.
   logDrill(drill_->finish(!program_.play.playStopFlag && !program_.compiler.stopRequested));
-  playing_ = false;
-  setTempoText(box);
-  speed_->playEnded();
   keepUnchangedAfterPlay(modifiedBefore);
   if (closeAfterPlay_) close();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace swarodi {
 
@@ -57,33 +58,67 @@ int32_t OutputLimiter::passQuiet(const float* mix, int16_t* out, int32_t count, 
   return i;
 }
 
+int32_t OutputLimiter::recover(const float* mix, int16_t* out, int32_t count, float& gain) const {
+  // Held at or below the threshold, the gain climbs back alone, by the same float step for many
+  // samples on end. Each group of samples takes whole steps from where the step was last found
+  // as its guesses (no guess waits on another), and the samples up to the first step the
+  // recursion would take otherwise are written. The first guess after a miss is the recursion's
+  // own step, so the samples always move on.
+  typedef float Group __attribute__((vector_size(16)));
+  typedef int32_t Flags __attribute__((vector_size(16)));
+  constexpr int kGroup = 4;
+  const Group ordinal = {0.0f, 1.0f, 2.0f, 3.0f};
+  int32_t i = 0;
+  while (i + kGroup <= count) {
+    const float from = gain;
+    const float step = (from + (1.0f - from) * release_) - from;
+    float steps = 0.0f;  // taken from `from`
+    int taken = kGroup;
+    while (taken == kGroup && i + kGroup <= count) {
+      const Group before = from + (ordinal + steps) * step;
+      const Group guess = from + (ordinal + (steps + 1.0f)) * step;
+      Group samples;
+      std::memcpy(&samples, mix + i, sizeof samples);
+      const Group magnitude = samples < 0.0f ? -samples : samples;
+      const Flags right = (before + (1.0f - before) * release_ == guess) & (guess <= kUnitySnap) &
+                          (magnitude <= threshold_);
+      taken = 0;
+      while (taken < kGroup && right[taken] != 0) ++taken;
+      const Group scaled = samples * guess;
+      for (int j = 0; j < taken; ++j) out[i + j] = rounded(scaled[j]);
+      if (taken > 0) gain = guess[taken - 1];
+      i += taken;
+      steps += static_cast<float>(taken);
+    }
+    if (steps == 0.0f || (i < count && std::fabs(mix[i]) > threshold_)) break;
+  }
+  return i;
+}
+
 void OutputLimiter::process(const float* mix, int16_t* out, int32_t count) {
-  // With the held peak at or below the threshold and a gain its recovery no longer moves, the
-  // samples pass at that gain until one passes the threshold; that one overtakes any such held
-  // peak, so the peak's exact decayed value never reaches the output and the recursion is needed
-  // only from there.
+  // With the held peak at or below the threshold the gain moves by itself until a sample passes
+  // the threshold; that one overtakes any such held peak, so the peak's exact decayed value never
+  // reaches the output and the full recursion is needed only from there.
   float peak = peak_;
   float gain = gain_;
   for (int32_t i = 0; i < count;) {
-    if (peak <= threshold_ && steady(gain)) {
-      i += passQuiet(mix + i, out + i, count - i, gain);
+    if (peak <= threshold_) {
+      const int32_t done = steady(gain) ? passQuiet(mix + i, out + i, count - i, gain)
+                                        : recover(mix + i, out + i, count - i, gain);
+      i += done;
       if (i == count) break;
+      if (done > 0) continue;
     }
-    for (; i < count; ++i) {
-      const float magnitude = std::fabs(mix[i]);
-      peak = std::max(magnitude, peak * peakRelease_);
-      const float target = peak > threshold_ ? threshold_ / peak : 1.0f;
-      gain += (target - gain) * (target < gain ? attack_ : release_);
-      // Within a millionth of unity the recovery would creep on for ever, one step of float short.
-      if (target == 1.0f && gain > kUnitySnap) gain = 1.0f;
-      float value = mix[i] * gain;
-      if (std::fabs(value) > kKnee) value = softKnee(value);
-      out[i] = rounded(value);
-      if (peak <= threshold_ && steady(gain)) {
-        ++i;
-        break;
-      }
-    }
+    const float magnitude = std::fabs(mix[i]);
+    peak = std::max(magnitude, peak * peakRelease_);
+    const float target = peak > threshold_ ? threshold_ / peak : 1.0f;
+    gain += (target - gain) * (target < gain ? attack_ : release_);
+    // Within a millionth of unity the recovery would creep on for ever, one step of float short.
+    if (target == 1.0f && gain > kUnitySnap) gain = 1.0f;
+    float value = mix[i] * gain;
+    if (std::fabs(value) > kKnee) value = softKnee(value);
+    out[i] = rounded(value);
+    ++i;
   }
   peak_ = peak;
   gain_ = gain;

@@ -343,14 +343,52 @@ TEST(PlaySpeedChange, LandsOnTheNextAksharamAndTheBeatsTakeUpTheNewSpacing) {
   }
 }
 
+// Each note of the table heard once, in order, the note box moving at its onset: as written up
+// to the change at landedUnits (written), scaled after it.
+void expectEveryNoteOnceWithTheBox(const BlockTable& table, const SpeedPlay& play, int64_t landedUnits, int percent) {
+  const SampleClock clock;
+  struct Onset {
+    int64_t sample;
+    int32_t textStart;
+  };
+  std::vector<Onset> expected;
+  for (const test::TablePhrase& phrase : test::tablePhrases(table)) {
+    int64_t units = phrase.startUnits;
+    for (size_t k = 0; k < phrase.notes.size(); ++k) {
+      // A plain note is heard from the glide into it.
+      const int64_t place = units - (k > 0 ? phrase.notes[k - 1].glideUnits : 0);
+      const int64_t heardUnits =
+          place <= landedUnits ? place : landedUnits + std::llround((place - landedUnits) * 100.0 / percent);
+      expected.push_back({clock.samplesAtUnits(heardUnits), phrase.texts[k].start});
+      units += phrase.notes[k].steadyUnits + phrase.notes[k].glideUnits;
+    }
+  }
+  std::vector<Onset> shown;
+  for (const SpeedPlay::Reading& r : play.readings) {
+    if (!r.moment || r.moment->block > table.lastBlockIndex) continue;
+    const std::optional<EditorSelection> note = soundingNoteSelection(table, *r.moment, 0, 0);
+    if (note && (shown.empty() || shown.back().textStart != note->start + 1)) shown.push_back({r.played, note->start + 1});
+  }
+  ASSERT_EQ(shown.size(), expected.size());
+  for (size_t k = 0; k < shown.size(); ++k) {
+    EXPECT_EQ(shown[k].textStart, expected[k].textStart) << "note " << k;
+    if (k > 0) {
+      EXPECT_LE(std::abs(clock.msForSamples(shown[k].sample - expected[k].sample)), 25.0) << "note " << k;
+    }
+  }
+}
+
+// Asked once an aksharam and a half has been heard.
+bool askedMidAksharam(DeviceSoundEngine& engine) {
+  return engine.backends().wave->playedSamples() >= 3 * kAksharamSamples / 2;
+}
+
 TEST(PlaySpeedChange, EveryNoteIsHeardOnceAndTheBoxAndTheStripFollow) {
   for (const SpeedCase& c : kCases) {
     SCOPED_TRACE(c.text);
     test::CompileFixture fixture(3, 4);
     useTheCase(fixture, ThaalamMode::Auto);
-    const SpeedPlay play = playWithSpeedChange(fixture, c.text, false, c.percent, [](DeviceSoundEngine& engine) {
-      return engine.backends().wave->playedSamples() >= 3 * kAksharamSamples / 2;
-    });
+    const SpeedPlay play = playWithSpeedChange(fixture, c.text, false, c.percent, askedMidAksharam);
     ASSERT_EQ(play.changes.size(), 1u);
     const int64_t landed = play.changes[0].deviceSample;
     EXPECT_EQ(landed % kAksharamSamples, 0) << landed;
@@ -360,51 +398,37 @@ TEST(PlaySpeedChange, EveryNoteIsHeardOnceAndTheBoxAndTheStripFollow) {
     EXPECT_LE(landed - play.askedAt, 4 * kAksharamSamples);
     std::printf("landed %lld samples after the request, at aksharam %lld\n",
                 static_cast<long long>(landed - play.askedAt), static_cast<long long>(landed / kAksharamSamples));
-
-    // Each note's place in written units, then in heard samples: as written up to the change,
-    // scaled after it.
-    const BlockTable& table = fixture.program.table;
-    const int64_t landedUnits = landed / kAksharamSamples * kAksharamUnits;
-    const SampleClock clock;
-    struct Onset {
-      int64_t sample;
-      int32_t textStart;
-    };
-    std::vector<Onset> expected;
-    for (const test::TablePhrase& phrase : test::tablePhrases(table)) {
-      int64_t units = phrase.startUnits;
-      for (size_t k = 0; k < phrase.notes.size(); ++k) {
-        // A plain note is heard from the glide into it.
-        const int64_t place = units - (k > 0 ? phrase.notes[k - 1].glideUnits : 0);
-        const int64_t heardUnits =
-            place <= landedUnits ? place : landedUnits + std::llround((place - landedUnits) * 100.0 / c.percent);
-        expected.push_back({clock.samplesAtUnits(heardUnits), phrase.texts[k].start});
-        units += phrase.notes[k].steadyUnits + phrase.notes[k].glideUnits;
-      }
-    }
-    std::vector<Onset> shown;
+    expectEveryNoteOnceWithTheBox(fixture.program.table, play, landed / kAksharamSamples * kAksharamUnits, c.percent);
+    // The strip's aksharam: the written spacing up to the change, the new one after it.
     const double after = kAksharamSamples * 100.0 / c.percent;
     for (const SpeedPlay::Reading& r : play.readings) {
-      if (!r.moment || r.moment->block > table.lastBlockIndex) continue;
-      // The strip's aksharam: the written spacing up to the change, the new one after it.
+      if (!r.moment || r.moment->block > fixture.program.table.lastBlockIndex) continue;
       const double cells = r.played < landed ? static_cast<double>(r.played) / kAksharamSamples
                                              : static_cast<double>(landed / kAksharamSamples) +
                                                    static_cast<double>(r.played - landed) / after;
-      if (std::abs(cells - std::round(cells)) * after > 2) {
-        const ThaalamPosition at = autoThaalamPosition(*r.moment, r.moment->samplesPerAksharam, 8);
-        EXPECT_EQ(at.aksharam, static_cast<int>(cells) % 8) << "at sample " << r.played;
-      }
-      const std::optional<EditorSelection> note = soundingNoteSelection(table, *r.moment, 0, 0);
-      if (note && (shown.empty() || shown.back().textStart != note->start + 1)) shown.push_back({r.played, note->start + 1});
-    }
-    ASSERT_EQ(shown.size(), expected.size());
-    for (size_t k = 0; k < shown.size(); ++k) {
-      EXPECT_EQ(shown[k].textStart, expected[k].textStart) << "note " << k;
-      if (k > 0) {
-        EXPECT_LE(std::abs(clock.msForSamples(shown[k].sample - expected[k].sample)), 25.0) << "note " << k;
-      }
+      if (std::abs(cells - std::round(cells)) * after <= 2) continue;
+      const ThaalamPosition at = autoThaalamPosition(*r.moment, r.moment->samplesPerAksharam, 8);
+      EXPECT_EQ(at.aksharam, static_cast<int>(cells) % 8) << "at sample " << r.played;
     }
   }
+}
+
+// A Loop Passage track changes its tempo by directives: a change of speed plays every tempo of
+// it faster or slower by the same share, landing on a boundary of the tempo in force there.
+TEST(PlaySpeedChange, ADrillsTempoDirectivesAllTakeTheNewSpeed) {
+  test::CompileFixture fixture(3, 4);
+  useTheCase(fixture, ThaalamMode::Auto);
+  // Two aksharams at tempo 10 (640 units each), then aksharams of 512 units at tempo 8.
+  const SpeedPlay play = playWithSpeedChange(
+      fixture, "{t10} sa ri ga ma | pa da ni Sa | {t8} Sa ni da pa | ma ga ri sa | sa ri ga ma | pa da ni Sa |",
+      false, 80, [](DeviceSoundEngine& engine) { return engine.backends().wave->playedSamples() > 2 * kAksharamSamples; });
+  ASSERT_EQ(play.changes.size(), 1u);
+  const SampleClock clock;
+  const int64_t landedUnits = clock.firstUnitFrom(play.changes[0].deviceSample);
+  EXPECT_EQ(clock.samplesAtUnits(landedUnits), play.changes[0].deviceSample);
+  EXPECT_GT(landedUnits, 1280);  // asked after the directive
+  EXPECT_EQ((landedUnits - 1280) % 512, 0) << landedUnits;
+  expectEveryNoteOnceWithTheBox(fixture.program.table, play, landedUnits, 80);
 }
 
 }  // namespace

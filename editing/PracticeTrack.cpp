@@ -119,7 +119,9 @@ std::optional<PracticeTrack> buildPracticeTrack(std::string_view passage, double
       pass.speed = speed;
       pass.tempoUnits = tempoUnitsFor(pieceTempo, percent, grain);
       const double hundredths = pass.tempoUnits / 16.0;
-      pass.tempoPercent = std::round(pieceTempo * 1000.0 / hundredths) / 10.0;
+      // The ramp's own figure while the tempo written rounds to it; else the truth, to a tenth.
+      const double heard = pieceTempo * 100.0 / hundredths;
+      pass.tempoPercent = std::abs(heard - percent) < 0.5 ? percent : std::round(heard * 10.0) / 10.0;
       if (longestPhrase * 16 * hundredths / (1 << (speed - 1)) > kMaxPhraseDuration) {
         error = "At " + percentWords(percent) + " % of the tempo a phrase of the passage would be too long to " +
                 "sound: start the ramp faster, or split the phrase with \"-\"";

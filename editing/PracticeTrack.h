@@ -26,7 +26,7 @@ struct PracticePlan {
 // One pass of the passage: a repeat in one speed.
 struct PracticePass {
   int repeat = 0;  // 0-based
-  double tempoPercent = 100;  // as heard: the ramp's, to the tenth its tempo can be written to
+  double tempoPercent = 100;  // as heard: the ramp's while its written tempo rounds to it
   int speed = 1;
   int16_t tempoUnits = 512;   // the tempo its directive sets, 16 a hundredth of a second
   size_t textStart = 0;       // where it begins in the practice text

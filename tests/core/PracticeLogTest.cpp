@@ -125,9 +125,8 @@ TEST(PracticeLog, AFolderThatCannotBeWrittenIsToldOnceAndTheSessionGoesOn) {
   EXPECT_EQ(readBytes(folder.file("plain-file")), "not a folder");
 }
 
-// At 64 every tempo of the ramp is written close enough to read as asked.
 PracticeTrack track(int repeats, std::vector<int> speeds, std::string_view passage = "sa ri ga ma |",
-                    double pieceTempo = 64) {
+                    double pieceTempo = 32) {
   std::string error;
   return *buildPracticeTrack(passage, pieceTempo, {repeats, {70, 10, 90}, std::move(speeds)}, error);
 }
@@ -168,8 +167,7 @@ TEST(DrillProgress, ThePassHeardIsFoundInTheTextAsThePlayCompilesIt) {
   EXPECT_EQ(drill.passAt(second), 1);
   EXPECT_EQ(drill.caption(1, 0.8), "Repeat 2 of 2 \u00B7 80 % \u00B7 75 bpm");
   const DrillProgress speeds(track(8, {1, 2, 3}));
-  // With a third speed the tempo is written to a quarter hundredth: 90 % plays as 90.1 %.
-  EXPECT_EQ(speeds.caption(7, 1.0), "Repeat 3 of 8 \u00B7 speed 2 \u00B7 90.1 % \u00B7 60 bpm");
+  EXPECT_EQ(speeds.caption(7, 1.0), "Repeat 3 of 8 \u00B7 speed 2 \u00B7 90 % \u00B7 60 bpm");
   EXPECT_EQ(speeds.caption(-1, 1.0), "");
 }
 

@@ -46,7 +46,7 @@ TEST(PracticeTrack, TheRampClimbsByItsStepAndStaysAtItsTarget) {
     const auto track = buildPracticeTrack(kPassage, 32, plan, error);
     ASSERT_TRUE(track) << error;
     ASSERT_EQ(track->passes.size(), c.percents.size());
-    for (size_t i = 0; i < c.percents.size(); ++i) EXPECT_NEAR(track->passes[i].tempoPercent, c.percents[i], 0.5) << i;
+    for (size_t i = 0; i < c.percents.size(); ++i) EXPECT_DOUBLE_EQ(track->passes[i].tempoPercent, c.percents[i]) << i;
   }
 }
 
@@ -75,7 +75,7 @@ TEST(PracticeTrack, EveryRepeatIsHeardAtThePercentageAskedWhateverThePiecesTempo
       const double heardPercent = c.pieceTempo * 1600.0 / units;
       EXPECT_NEAR(heardPercent, asked[repeat], 0.3) << repeat;
       const PracticePass& pass = track->passes[repeat * speeds];
-      EXPECT_NEAR(pass.tempoPercent, heardPercent, 0.05) << repeat;
+      EXPECT_EQ(pass.tempoPercent, asked[repeat]) << repeat;
       EXPECT_EQ(duration, static_cast<int64_t>(speeds) * 8 * units) << repeat;  // every speed fills the same time
       if (repeat > 0) {
         const PracticePass& before = track->passes[(repeat - 1) * speeds];

@@ -21,6 +21,8 @@ struct PlaySpeed {
   static constexpr int kSlowest = 50;
   static constexpr int kFastest = 200;
 
+  // Set while the window can change this play's speed; only then is it rendered in pieces.
+  bool adjustable = false;
   int requested = kWritten;  // what the window asked for last
   int heard = kWritten;      // what the driver plays now
   std::vector<SpeedChange> changes;  // this play's, in order

@@ -90,7 +90,7 @@ int16_t PlaybackDriver::runPlayback(int16_t lastBlockIndex, int32_t instrumentCo
   }
   sruthiLevel = std::min(sruthiLevel, 20);
   if (mode != 0) mode = 2;
-  inPieces_ = renderInPieces && mode == 2;
+  inPieces_ = renderInPieces && mode == 2 && c_.play.speed.adjustable;
   const std::string toneTableFile = instrumentEntry(instrumentCode).toneTableFile;
   if (fileLength(toneTableFile) <= 0) {
     c_.prompts.message("File " + toneTableFile + " not found");

@@ -87,8 +87,9 @@ class PlaybackDriver {
   PlaybackCounts counts;
   // The blocks queued on the device since it was last opened.
   PlayTimeline timeline;
-  // A play (not a trial) renders each block in pieces of about an aksharam, so that a change of
-  // speed is heard soon and lands on an aksharam boundary; otherwise one call renders a block.
+  // A play (not a trial) whose speed may change renders each block in pieces of about an
+  // aksharam, so that a change is heard soon and lands on an aksharam boundary; otherwise one
+  // call renders a block.
   bool renderInPieces = false;
 
  private:

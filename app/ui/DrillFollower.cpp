@@ -30,7 +30,9 @@ void DrillFollower::heard(const std::optional<BlockMoment>& moment) {
   if (!note) return;
   const int pass = drill_->passAt(static_cast<size_t>(note->start));
   drill_->heard(pass);
-  const double aksharamSeconds = blockAksharamSeconds(program_.table, moment->block, program_.settings);
+  // As heard: a change of speed during the drill scales the written tempo.
+  const double aksharamSeconds =
+      blockAksharamSeconds(program_.table, moment->block, program_.settings) * moment->heardScale;
   show(QString::fromStdString(drill_->caption(pass, aksharamSeconds)));
 }
 

@@ -19,11 +19,13 @@ void PlaySpeedCommand::playStarted() {
   keepWanted_ = false;
   boxAtStart_ = box_.tempoText();
   program_.play.speed.restart();
+  program_.play.speed.adjustable = true;
   refreshItems();
 }
 
 void PlaySpeedCommand::playEnded() {
   playing_ = false;
+  program_.play.speed.adjustable = false;
   const PlaySpeed& speed = program_.play.speed;
   if (speed.changedThisPlay()) {
     lastPercent_ = speed.requested;

@@ -11,6 +11,9 @@ namespace swarodi {
 
 namespace {
 constexpr auto kPaceStep = std::chrono::milliseconds(10);
+// The next buffer is asked for while a few pace steps of this one are left, so the stream never
+// runs dry between buffers and the file's clock keeps real time, as a sound card's does.
+constexpr double kLeadMs = 40.0;
 constexpr size_t kChunkSamples = 4096;
 
 void putLittleEndian(unsigned char* at, uint32_t value, int bytes) {
@@ -59,6 +62,7 @@ int FileWaveOut::open() {
   std::lock_guard lock(fileMutex_);
   if (file_ != nullptr) return device_result::kAllocated;
   stream_.setMixRate(sampleRate());
+  stream_.setLead(fast_ ? 0 : static_cast<size_t>(SampleClock(sampleRate()).samplesForMs(kLeadMs)));
   file_ = std::fopen(path_.c_str(), created_ ? "r+b" : "w+b");
   if (file_ == nullptr) return device_result::kError;
   if (!created_) {

@@ -15,8 +15,11 @@ class OutputLimiter {
 
  private:
   float softKnee(float value) const;
-  // Rounds the samples before the first that passes the threshold; returns how many.
-  int32_t passQuiet(const float* mix, int16_t* out, int32_t count) const;
+  bool steady(float gain) const;
+  // Rounds the samples before the first that passes the threshold, at gain; returns how many.
+  int32_t passQuiet(const float* mix, int16_t* out, int32_t count, float gain) const;
+  // Rounds whole groups of samples while the gain only recovers; returns how many.
+  int32_t recover(const float* mix, int16_t* out, int32_t count, float& gain) const;
 
   float threshold_;
   float attack_;

@@ -14,7 +14,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kTopHz = 4900.0;  // the same partials at every rate, so the same brightness
 constexpr double kControlsPerSecond = 11025.0 / 32.0;
 constexpr uint32_t kSeed = 0x5D1C6A27u;
-constexpr unsigned kMakers = 4;  // threads making plucks: the rest of the machine stays free
+constexpr unsigned kMakers = 8;  // threads making plucks: the rest of the machine stays free
 
 // What sets each string apart: its ringing, the jawari band's sweep and width, its loudness.
 struct StringCharacter {

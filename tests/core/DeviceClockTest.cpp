@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "CompileFixture.h"
+#include "TablePhrases.h"
 #include "program/platform/DeviceSoundEngine.h"
 #include "sound/BlockTempo.h"
 #include "sound/PlaySettings.h"
@@ -144,30 +145,12 @@ struct NoteStart {
 };
 std::vector<NoteStart> noteStarts(const BlockTable& table, const SampleClock& clock) {
   std::vector<NoteStart> starts;
-  int64_t units = 0;
-  for (int block = 0; block <= table.lastBlockIndex; ++block) {
-    int i = table.blockStart[block];
-    if (table.words[i] == word::kBeatMark || table.words[i] == word::kToggleMark) ++i;
-    while (table.words[i] != word::kBlockEnd) {
-      if (table.words[i] == word::kRest) {
-        units += table.words[i + 1];
-        i += 2;
-        continue;
-      }
-      const int n = table.words[i] - word::kRest;
-      std::vector<BlockNote> notes;
-      for (int k = 0; k < n; ++k) {
-        const int at = i + 2 + 3 * k;
-        notes.push_back({table.words[at], table.words[at + 1], k + 1 < n ? table.words[at + 2] : 0});
-      }
-      PhraseScript script;
-      buildPhraseScript(notes, units, clock.rate(), script);
-      EXPECT_EQ(script.onsets.size(), notes.size());
-      for (size_t k = 0; k < std::min(script.onsets.size(), notes.size()); ++k)
-        starts.push_back({clock.samplesAtUnits(units) + script.onsets[k].at, table.noteText[i + 2 + 3 * k]});
-      for (const BlockNote& note : notes) units += note.steadyUnits + note.glideUnits;
-      i += 3 * n + 1;
-    }
+  for (const test::TablePhrase& phrase : test::tablePhrases(table)) {
+    PhraseScript script;
+    buildPhraseScript(phrase.notes, phrase.startUnits, clock.rate(), script);
+    EXPECT_EQ(script.onsets.size(), phrase.notes.size());
+    for (size_t k = 0; k < std::min(script.onsets.size(), phrase.notes.size()); ++k)
+      starts.push_back({clock.samplesAtUnits(phrase.startUnits) + script.onsets[k].at, phrase.texts[k]});
   }
   return starts;
 }

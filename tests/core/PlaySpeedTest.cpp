@@ -13,11 +13,13 @@
 #include <thread>
 
 #include "CompileFixture.h"
+#include "TablePhrases.h"
 #include "notation/BlockTable.h"
 #include "program/platform/DeviceSoundEngine.h"
 #include "sound/BlockPieces.h"
 #include "sound/PlaySpeed.h"
 #include "sound/SoundingPlace.h"
+#include "sound/WavExport.h"
 #include "sound/synth/WavReader.h"
 
 namespace swarodi {
@@ -194,6 +196,7 @@ SpeedPlay playWithSpeedChange(test::CompileFixture& fixture, const std::string& 
   pump.percent = percent;
   pump.ask = std::move(ask);
   fixture.program.play.speed.restart();
+  fixture.program.play.speed.adjustable = true;
   {
     DeviceSoundEngine engine(std::move(*backends), {fixture.program, fixture.host, fixture.prompts, pump});
     pump.engine = &engine;
@@ -256,6 +259,43 @@ std::vector<int64_t> beatOnsets(const std::vector<int16_t>& withBeats, const std
   return onsets;
 }
 
+std::vector<int16_t> wavSamples(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::optional<WavSamples> wav = parseWav(bytes);
+  EXPECT_TRUE(wav) << path;
+  return wav ? wav->samples : std::vector<int16_t>{};
+}
+
+// Until a change, a play in pieces is the piece as Save Wav writes it: sample for sample, but
+// where a phrase sounds on across a piece's end its voice steps its pitch at other samples,
+// some 60 dB below full scale.
+TEST(PlaySpeedChange, APlayInPiecesSoundsAsItsExport) {
+  for (const SpeedCase& c : kCases) {
+    SCOPED_TRACE(c.text);
+    test::CompileFixture fixture(3, 4);
+    useTheCase(fixture, ThaalamMode::Auto);
+    const SpeedPlay play = playWithSpeedChange(fixture, c.text, true, 100, [](DeviceSoundEngine&) { return false; });
+    const std::filesystem::path saved =
+        std::filesystem::temp_directory_path() / ("swarodi-speed-saved-" + std::to_string(getpid()) + ".wav");
+    std::vector<int16_t> buffer(kRenderCapacityBytes / 2), sruthi(kSruthiBufferBytes / 2);
+    std::vector<uint8_t> beats(kBeatBufferBytes);
+    ToneSynth synth;
+    std::string sruthiFile = fixture.program.settings.sruthiFile;
+    WavExport job{fixture.program.settings, fixture.prompts, synth, buffer.data(), sruthi.data(), beats.data(),
+                  saved.string()};
+    const BlockTable& table = fixture.program.table;
+    ASSERT_GT(exportWav(job, table, table.lastBlockIndex, fixture.program.settings.instrumentCode, 0, sruthiFile), 0);
+    const std::vector<int16_t> written = wavSamples(saved);
+    std::filesystem::remove(saved);
+    ASSERT_FALSE(play.samples.empty());
+    ASSERT_EQ(play.samples.size(), written.size());
+    int largest = 0;
+    for (size_t i = 0; i < written.size(); ++i) largest = std::max(largest, std::abs(play.samples[i] - written[i]));
+    EXPECT_LE(largest, 64);
+  }
+}
+
 TEST(PlaySpeedChange, LandsOnTheNextAksharamAndTheBeatsTakeUpTheNewSpacing) {
   for (const SpeedCase& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -303,14 +343,52 @@ TEST(PlaySpeedChange, LandsOnTheNextAksharamAndTheBeatsTakeUpTheNewSpacing) {
   }
 }
 
-TEST(PlaySpeedChange, EveryNoteIsHeardOnceAndTheBoxFollowsItsOnset) {
+// Each note of the table heard once, in order, the note box moving at its onset: as written up
+// to the change at landedUnits (written), scaled after it.
+void expectEveryNoteOnceWithTheBox(const BlockTable& table, const SpeedPlay& play, int64_t landedUnits, int percent) {
+  const SampleClock clock;
+  struct Onset {
+    int64_t sample;
+    int32_t textStart;
+  };
+  std::vector<Onset> expected;
+  for (const test::TablePhrase& phrase : test::tablePhrases(table)) {
+    int64_t units = phrase.startUnits;
+    for (size_t k = 0; k < phrase.notes.size(); ++k) {
+      // A plain note is heard from the glide into it.
+      const int64_t place = units - (k > 0 ? phrase.notes[k - 1].glideUnits : 0);
+      const int64_t heardUnits =
+          place <= landedUnits ? place : landedUnits + std::llround((place - landedUnits) * 100.0 / percent);
+      expected.push_back({clock.samplesAtUnits(heardUnits), phrase.texts[k].start});
+      units += phrase.notes[k].steadyUnits + phrase.notes[k].glideUnits;
+    }
+  }
+  std::vector<Onset> shown;
+  for (const SpeedPlay::Reading& r : play.readings) {
+    if (!r.moment || r.moment->block > table.lastBlockIndex) continue;
+    const std::optional<EditorSelection> note = soundingNoteSelection(table, *r.moment, 0, 0);
+    if (note && (shown.empty() || shown.back().textStart != note->start + 1)) shown.push_back({r.played, note->start + 1});
+  }
+  ASSERT_EQ(shown.size(), expected.size());
+  for (size_t k = 0; k < shown.size(); ++k) {
+    EXPECT_EQ(shown[k].textStart, expected[k].textStart) << "note " << k;
+    if (k > 0) {
+      EXPECT_LE(std::abs(clock.msForSamples(shown[k].sample - expected[k].sample)), 25.0) << "note " << k;
+    }
+  }
+}
+
+// Asked once an aksharam and a half has been heard.
+bool askedMidAksharam(DeviceSoundEngine& engine) {
+  return engine.backends().wave->playedSamples() >= 3 * kAksharamSamples / 2;
+}
+
+TEST(PlaySpeedChange, EveryNoteIsHeardOnceAndTheBoxAndTheStripFollow) {
   for (const SpeedCase& c : kCases) {
     SCOPED_TRACE(c.text);
     test::CompileFixture fixture(3, 4);
     useTheCase(fixture, ThaalamMode::Auto);
-    const SpeedPlay play = playWithSpeedChange(fixture, c.text, false, c.percent, [](DeviceSoundEngine& engine) {
-      return engine.backends().wave->playedSamples() >= 3 * kAksharamSamples / 2;
-    });
+    const SpeedPlay play = playWithSpeedChange(fixture, c.text, false, c.percent, askedMidAksharam);
     ASSERT_EQ(play.changes.size(), 1u);
     const int64_t landed = play.changes[0].deviceSample;
     EXPECT_EQ(landed % kAksharamSamples, 0) << landed;
@@ -320,56 +398,37 @@ TEST(PlaySpeedChange, EveryNoteIsHeardOnceAndTheBoxFollowsItsOnset) {
     EXPECT_LE(landed - play.askedAt, 4 * kAksharamSamples);
     std::printf("landed %lld samples after the request, at aksharam %lld\n",
                 static_cast<long long>(landed - play.askedAt), static_cast<long long>(landed / kAksharamSamples));
-
-    // Each note's place in written units, then in heard samples: as written up to the change,
-    // scaled after it.
-    const BlockTable& table = fixture.program.table;
-    const int64_t landedUnits = landed / kAksharamSamples * kAksharamUnits;
-    const SampleClock clock;
-    struct Onset {
-      int64_t sample;
-      int32_t textStart;
-    };
-    std::vector<Onset> expected;
-    int64_t units = 0;
-    int32_t glideBefore = 0;  // the glide into the next note, which opens its written place
-    for (int block = 0; block <= table.lastBlockIndex; ++block) {
-      int i = table.blockStart[block];
-      if (table.words[i] == word::kBeatMark || table.words[i] == word::kToggleMark) ++i;
-      while (table.words[i] != word::kBlockEnd) {
-        if (table.words[i] == word::kRest) {
-          units += table.words[i + 1];
-          i += 2;
-          continue;
-        }
-        const int n = table.words[i] - word::kRest;
-        for (int k = 0; k < n; ++k) {
-          const int at = i + 2 + 3 * k;
-          // A plain note is heard from the glide into it.
-          const int64_t place = units - (k > 0 ? glideBefore : 0);
-          const int64_t heardUnits =
-              place <= landedUnits ? place : landedUnits + std::llround((place - landedUnits) * 100.0 / c.percent);
-          expected.push_back({clock.samplesAtUnits(heardUnits), table.noteText[at].start});
-          glideBefore = k + 1 < n ? table.words[at + 2] : 0;
-          units += table.words[at + 1] + glideBefore;
-        }
-        i += 3 * n + 1;
-      }
-    }
-    std::vector<Onset> shown;
+    expectEveryNoteOnceWithTheBox(fixture.program.table, play, landed / kAksharamSamples * kAksharamUnits, c.percent);
+    // The strip's aksharam: the written spacing up to the change, the new one after it.
+    const double after = kAksharamSamples * 100.0 / c.percent;
     for (const SpeedPlay::Reading& r : play.readings) {
-      if (!r.moment || r.moment->block > table.lastBlockIndex) continue;
-      const std::optional<EditorSelection> note = soundingNoteSelection(table, *r.moment, 0, 0);
-      if (note && (shown.empty() || shown.back().textStart != note->start + 1)) shown.push_back({r.played, note->start + 1});
-    }
-    ASSERT_EQ(shown.size(), expected.size());
-    for (size_t k = 0; k < shown.size(); ++k) {
-      EXPECT_EQ(shown[k].textStart, expected[k].textStart) << "note " << k;
-      if (k > 0) {
-        EXPECT_LE(std::abs(clock.msForSamples(shown[k].sample - expected[k].sample)), 25.0) << "note " << k;
-      }
+      if (!r.moment || r.moment->block > fixture.program.table.lastBlockIndex) continue;
+      const double cells = r.played < landed ? static_cast<double>(r.played) / kAksharamSamples
+                                             : static_cast<double>(landed / kAksharamSamples) +
+                                                   static_cast<double>(r.played - landed) / after;
+      if (std::abs(cells - std::round(cells)) * after <= 2) continue;
+      const ThaalamPosition at = autoThaalamPosition(*r.moment, r.moment->samplesPerAksharam, 8);
+      EXPECT_EQ(at.aksharam, static_cast<int>(cells) % 8) << "at sample " << r.played;
     }
   }
+}
+
+// A Loop Passage track changes its tempo by directives: a change of speed plays every tempo of
+// it faster or slower by the same share, landing on a boundary of the tempo in force there.
+TEST(PlaySpeedChange, ADrillsTempoDirectivesAllTakeTheNewSpeed) {
+  test::CompileFixture fixture(3, 4);
+  useTheCase(fixture, ThaalamMode::Auto);
+  // Two aksharams at tempo 10 (640 units each), then aksharams of 512 units at tempo 8.
+  const SpeedPlay play = playWithSpeedChange(
+      fixture, "{t10} sa ri ga ma | pa da ni Sa | {t8} Sa ni da pa | ma ga ri sa | sa ri ga ma | pa da ni Sa |",
+      false, 80, [](DeviceSoundEngine& engine) { return engine.backends().wave->playedSamples() > 2 * kAksharamSamples; });
+  ASSERT_EQ(play.changes.size(), 1u);
+  const SampleClock clock;
+  const int64_t landedUnits = clock.firstUnitFrom(play.changes[0].deviceSample);
+  EXPECT_EQ(clock.samplesAtUnits(landedUnits), play.changes[0].deviceSample);
+  EXPECT_GT(landedUnits, 1280);  // asked after the directive
+  EXPECT_EQ((landedUnits - 1280) % 512, 0) << landedUnits;
+  expectEveryNoteOnceWithTheBox(fixture.program.table, play, landedUnits, 80);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The speed of a play changed while it sounds, as a user does it: the keys, the tempo box, and
 // Keep This Tempo afterwards; the document keeps its tempo unless kept.
 #include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -14,6 +18,7 @@ class PlaySpeedWindowTest : public QObject {
  private slots:
   void keysAndBoxChangeTheSpeedHeard();
   void keepThisTempoWritesTheTempoHeard();
+  void aDrillShowsTheTempoHeard();
 };
 
 namespace {
@@ -105,6 +110,37 @@ void PlaySpeedWindowTest::keepThisTempoWritesTheTempoHeard() {
   playWith(f, {{2, [&] { f.find<QAction>("mnuSlower")->trigger(); }},
                {3, [&] { f.find<QAction>("mnuKeepTempo")->trigger(); }}});
   QCOMPARE(box->text(), QString("19.2"));  // 18.2 heard at 95 %
+}
+
+// Loop Passage slowed down while it plays: the tempo its caption shows is the one heard.
+void PlaySpeedWindowTest::aDrillShowsTheTempoHeard() {
+  test::WindowFixture f;
+  f.find<QPlainTextEdit>("txtComp")->setPlainText("sa ri ga ma | pa da ni Sa |");
+  f.find<QLineEdit>("txtTempo")->setText("20");
+  f.window->selectEditorText(0, 26);
+  const PlaySpeed& speed = f.window->program().play.speed;
+  std::vector<std::pair<bool, double>> shown;  // heard at the new speed yet, and the bpm shown
+  int yields = 0;
+  f.playback().everyYield = [&] {
+    if (++yields == 3)
+      for (int k = 0; k < 4; ++k) f.find<QAction>("mnuSlower")->trigger();
+    f.window->findChild<PlayFollower*>()->follow();  // as its timer would, between the buffers heard
+    const QString caption = f.find<QLabel>("lblDrill")->text() + f.window->findChild<ThaalamStrip*>()->drillCaption();
+    const QRegularExpressionMatch bpm = QRegularExpression("([0-9.]+) bpm").match(caption);
+    const std::optional<BlockMoment> moment = f.playback().soundingMoment();
+    if (bpm.hasMatch() && moment) shown.emplace_back(moment->heardScale != 1.0, bpm.captured(1).toDouble());
+  };
+  QTimer::singleShot(0, [] {
+    if (QWidget* dialog = QApplication::activeModalWidget())
+      QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPlay"), Qt::LeftButton);
+  });
+  f.find<QAction>("mnuLoopPassage")->trigger();
+  f.playback().everyYield = nullptr;
+  const auto turn = std::find_if(shown.begin(), shown.end(), [](const auto& s) { return s.first; });
+  QVERIFY(!speed.changes.empty());
+  QVERIFY(turn != shown.begin() && turn != shown.end());
+  // 80 % of the speed, though the ramp may have stepped up 5 % at the same moment.
+  QVERIFY2(turn->second < std::prev(turn)->second * 0.85, qPrintable(QString("%1 then %2").arg(std::prev(turn)->second).arg(turn->second)));
 }
 
 QTEST_MAIN(PlaySpeedWindowTest)

@@ -265,6 +265,7 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   };
   bool playing_ = false;
   std::string boxAtPlayStart_;
+  int16_t unitsAtPlayStart_ = 0;
   bool closeAfterPlay_ = false;
   bool endingBySignal_ = false;
   RecoveryKeeper* recovery_ = nullptr;

@@ -32,6 +32,7 @@ void MainWindow::playClicked() {
 void MainWindow::playStarting() {
   playing_ = true;
   boxAtPlayStart_ = tempoText();
+  unitsAtPlayStart_ = program_.compiler.tempoUnits;
   follower_->playStarted();
   speed_->playStarted();
 }
@@ -39,8 +40,12 @@ void MainWindow::playStarting() {
 void MainWindow::playEnded() {
   follower_->playEnded();
   playing_ = false;
-  // A practice track's or a take's place leaves the box as it was, though its directives passed through it.
-  if (preparation_->playsGivenText()) setTempoText(boxAtPlayStart_);
+  // A practice track, a take's place or a round leaves the tempo as it was, though its directives
+  // passed through the compiler and perhaps the box; an unchanged box would not set it again.
+  if (preparation_->playsGivenText()) {
+    program_.compiler.tempoUnits = unitsAtPlayStart_;
+    setTempoText(boxAtPlayStart_);
+  }
   speed_->playEnded();
 }
 
@@ -63,8 +68,10 @@ void MainWindow::loopPassage() {
   selectEditorText(static_cast<int>(passage.from), static_cast<int>(passage.to - passage.from));
   const bool modifiedBefore = documentModified();
   placeDrillLine();
-  drill_->start(*track, Tempo::fromText(box).hundredths());
+  drill_->start(*track);
+  program_.compiler.practiceTrack = true;  // its directives leave the box alone
   preparation_->playGivenText(track->text);
+  program_.compiler.practiceTrack = false;
   // Stop, and whatever else cuts a play short, raises the stop flag; an ending by itself does not.
   logDrill(drill_->finish(!program_.play.playStopFlag && !program_.compiler.stopRequested));
   keepUnchangedAfterPlay(modifiedBefore);

@@ -96,6 +96,39 @@ void TamburaDrone::addVoice(float* mix, int32_t count, int string, Voice& voice,
   if (n < count) voice.variant = -1;
 }
 
+bool TamburaDrone::addAllRinging(float* __restrict mix, int32_t count, float gain) {
+  // The usual run: every string ringing on through it and none being damped. One pass then adds
+  // them all, each sample's strings in the order the string by string passes would add them.
+  std::array<const float*, TamburaPlucks::kStrings> from{};
+  std::array<float, TamburaPlucks::kStrings> g{};
+  for (size_t s = 0; s < from.size(); ++s) {
+    const Voice& voice = ringing_[s];
+    if (voice.variant < 0 || voice.dampedFrom >= 0 || damped_[s].variant >= 0) return false;
+    const auto& pluck = plucks_.pluck(static_cast<int>(s), voice.variant);
+    if (static_cast<int64_t>(pluck.size()) - voice.position < count) return false;
+    from[s] = pluck.data() + voice.position;
+    g[s] = gain * voice.force;
+  }
+  static_assert(TamburaPlucks::kStrings == 4);
+  const float* __restrict p0 = from[0];
+  const float* __restrict p1 = from[1];
+  const float* __restrict p2 = from[2];
+  const float* __restrict p3 = from[3];
+  const auto swellOffset = static_cast<int32_t>(now_ - swellStart_);
+  const float swellFrom = swellFrom_, swellStep = swellStep_;
+  for (int32_t j = 0; j < count; ++j) {
+    const float swell = swellFrom + swellStep * static_cast<float>(swellOffset + j);
+    float sum = mix[j];
+    sum += g[0] * swell * p0[j];
+    sum += g[1] * swell * p1[j];
+    sum += g[2] * swell * p2[j];
+    sum += g[3] * swell * p3[j];
+    mix[j] = sum;
+  }
+  for (Voice& voice : ringing_) voice.position += count;
+  return true;
+}
+
 void TamburaDrone::mixInto(float* mix, int32_t count, int32_t level) {
   if (!tuned()) return;
   const float gain = kGainPerLevel * static_cast<float>(std::clamp(level, 0, 20));
@@ -103,9 +136,11 @@ void TamburaDrone::mixInto(float* mix, int32_t count, int32_t level) {
     if (now_ == nextPluck_) pluckNext();
     if (now_ == swellEnd_) nextSwell();
     const auto run = static_cast<int32_t>(std::min<int64_t>({count - i, nextPluck_ - now_, swellEnd_ - now_}));
-    for (int s = 0; s < TamburaPlucks::kStrings; ++s) {
-      addVoice(mix + i, run, s, ringing_[static_cast<size_t>(s)], gain);
-      addVoice(mix + i, run, s, damped_[static_cast<size_t>(s)], gain);
+    if (!(gain > 0.0f && addAllRinging(mix + i, run, gain))) {
+      for (int s = 0; s < TamburaPlucks::kStrings; ++s) {
+        addVoice(mix + i, run, s, ringing_[static_cast<size_t>(s)], gain);
+        addVoice(mix + i, run, s, damped_[static_cast<size_t>(s)], gain);
+      }
     }
     i += run;
     now_ += run;

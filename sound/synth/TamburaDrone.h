@@ -35,6 +35,8 @@ class TamburaDrone {
   void pluckNext();
   void nextSwell();
   void addVoice(float* mix, int32_t count, int string, Voice& voice, float gain) const;
+  // False, adding nothing, unless every string rings undamped through count.
+  bool addAllRinging(float* mix, int32_t count, float gain);
 
   TamburaPlucks plucks_;
   int32_t rate_ = 0;

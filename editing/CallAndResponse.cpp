@@ -309,6 +309,32 @@ std::string repeatText(const std::vector<RepeatRound>& rounds, size_t first, siz
   return text;
 }
 
+bool fitsOnePlay(const std::vector<RepeatRound>& rounds, const RepeatCompileParts& parts) {
+  const std::string text = repeatText(rounds, 0, rounds.size());
+  if (text.size() > kMaxPlayTextBytes) return false;
+  std::string error;
+  const auto whole = measure(text, parts, error);
+  int64_t units = 0;
+  for (const RepeatRound& round : rounds) units += 2 * round.phraseUnits;
+  return whole && whole->units() == units;
+}
+
+ExpectedPiece joinedWindows(const std::vector<AnswerWindow>& windows, bool drawn) {
+  ExpectedPiece joined;
+  for (const AnswerWindow& window : windows) {
+    const ExpectedPiece& piece = drawn ? window.drawn : window.piece;
+    joined.saHz = piece.saHz;
+    joined.lengthSeconds = std::max(joined.lengthSeconds, piece.lengthSeconds);
+    for (ExpectedNote note : piece.notes) {
+      note.index = static_cast<int>(joined.notes.size());
+      joined.notes.push_back(note);
+    }
+    // Each answer's contour ends on a break, so no line joins one round to the next.
+    joined.contour.insert(joined.contour.end(), piece.contour.begin(), piece.contour.end());
+  }
+  return joined;
+}
+
 int64_t tableUnits(const BlockTable& table) {
   int64_t total = 0;
   for (const BlockSpan& block : blocksOf(table)) total += block.units;

@@ -46,6 +46,9 @@ std::optional<std::vector<RepeatRound>> buildRepeatRounds(std::string_view text,
 // Rounds [first, first + count) as one play text.
 std::string repeatText(const std::vector<RepeatRound>& rounds, size_t first, size_t count);
 
+// Whether every round fits one play: its text, and its compile lasting as long as the rounds.
+bool fitsOnePlay(const std::vector<RepeatRound>& rounds, const RepeatCompileParts& parts);
+
 // Where the student answers one round, and the notes the answer is held against: the phrase's
 // own, moved into the gap, with the editor's positions.
 struct AnswerWindow {
@@ -61,6 +64,9 @@ struct AnswerWindow {
 // repeatText (a count-in before them included), at the rate it sounds.
 std::vector<AnswerWindow> answerWindows(const BlockTable& played, int32_t sampleRate, double saHz,
                                         const std::vector<RepeatRound>& rounds, size_t first, size_t count);
+
+// The windows as one piece: each answer's notes (or, with `drawn`, each round as drawn), in order.
+ExpectedPiece joinedWindows(const std::vector<AnswerWindow>& windows, bool drawn);
 
 // The length of a table's blocks, 1/1600 s.
 int64_t tableUnits(const BlockTable& table);

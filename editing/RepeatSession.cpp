@@ -2,15 +2,14 @@
 
 namespace swarodi {
 
-std::string RepeatSession::cue() const {
-  std::string line = "Phrase " + std::to_string(loop_.phrase() + 1) + " of " + std::to_string(loop_.phraseCount());
-  if (loop_.attempt() > 1) line += " (try " + std::to_string(loop_.attempt()) + ")";
+std::string RepeatSession::cue(size_t round) const {
+  std::string line = "Phrase " + std::to_string(round + 1) + " of " + std::to_string(loop_.phraseCount());
+  if (round == loop_.phrase() && loop_.attempt() > 1) line += " (try " + std::to_string(loop_.attempt()) + ")";
   return line + ": listen, then sing it back";
 }
 
-AnswerWindow RepeatSession::window(const BlockTable& played, int32_t sampleRate, double saHz) const {
-  std::vector<AnswerWindow> windows = answerWindows(played, sampleRate, saHz, rounds_, loop_.phrase(), 1);
-  return windows.empty() ? AnswerWindow{} : std::move(windows.front());
+std::vector<AnswerWindow> RepeatSession::windows(const BlockTable& played, int32_t sampleRate, double saHz) const {
+  return answerWindows(played, sampleRate, saHz, rounds_, first(), count());
 }
 
 RepeatAnswer RepeatSession::answered(const AnswerWindow& window, const PitchTrack& take,

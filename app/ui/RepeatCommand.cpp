@@ -12,6 +12,10 @@ constexpr const char* kTitle = "Repeat After Me";
 constexpr int kFollowMs = 20;
 
 double saHzOf(const PlaySettings& settings) { return compiledSaHz(settings.sruthiPitch, settings.pitchReference); }
+
+void selectPhrase(EditorView& editor, const RepeatRound& round) {
+  editor.selectEditorText(static_cast<int>(round.phrase.from), static_cast<int>(round.phrase.to - round.phrase.from));
+}
 }  // namespace
 
 RepeatCommand::RepeatCommand(QWidget* window, ProgramState& program, SoundEngine& engine, EditorView& editor,
@@ -41,7 +45,9 @@ void RepeatCommand::run(const std::string& tempoBox, bool loop) {
     prompts_.message(error, kTitle);
     return;
   }
-  session_ = std::make_unique<RepeatSession>(std::move(*rounds), loop);
+  // A passage too long for one play is heard a round at a time.
+  const bool stream = !loop && fitsOnePlay(*rounds, {program_.melam, program_.frequencies, program_.settings, tempoBox});
+  session_ = std::make_unique<RepeatSession>(std::move(*rounds), loop, stream);
   panel_->begin();
   panel_->show();
   panel_->raise();
@@ -56,7 +62,7 @@ void RepeatCommand::run(const std::string& tempoBox, bool loop) {
 bool RepeatCommand::playRound() {
   const RepeatRound& round = session_->round();
   panel_->showCue(session_->cue());
-  editor_.selectEditorText(static_cast<int>(round.phrase.from), static_cast<int>(round.phrase.to - round.phrase.from));
+  selectPhrase(editor_, round);
   std::string error;
   std::unique_ptr<WaveIn> input = makeAudioInput(audioInputChoiceFromEnvironment(), error);
   if (!input) {
@@ -72,25 +78,26 @@ bool RepeatCommand::playRound() {
     prompts_.message("Repeat After Me cannot listen: " + *problem, kTitle);
     return false;
   }
-  window_ = {};
+  windows_.clear();
+  cued_ = 0;
   timer_.start();
   const bool played = playText_(session_->text());
   timer_.stop();
   follow();
   const RecordedTake take = live_.end();
-  if (!played || window_.piece.notes.empty()) return false;
-  const RepeatAnswer answer = session_->answered(window_, trackPitch(take.samples, take.sampleRate), thresholds());
-  panel_->addAnswer(answer.line);
-  answerHeard(take, window_.piece);
+  if (!played || windows_.empty()) return false;
+  const PitchTrack track = trackPitch(take.samples, take.sampleRate);
+  for (const AnswerWindow& window : windows_) panel_->addAnswer(session_->answered(window, track, thresholds()).line);
+  answerHeard(take, joinedWindows(windows_, false));
   return true;
 }
 
 void RepeatCommand::compiled(int segment, int16_t result) {
   if (!running() || !live_.active() || result != compile_result::kDone) return;
   live_.segmentCompiled(segment, program_.table);
-  window_ = session_->window(program_.table, program_.settings.sampleRate, saHzOf(program_.settings));
+  windows_ = session_->windows(program_.table, program_.settings.sampleRate, saHzOf(program_.settings));
   sungShown_ = 0;
-  roundCompiled(window_.drawn);
+  roundCompiled(joinedWindows(windows_, true));
 }
 
 void RepeatCommand::follow() {
@@ -98,6 +105,17 @@ void RepeatCommand::follow() {
   const std::vector<ContourPoint>& sung = live_.sung();
   heard(std::span(sung).subspan(std::min(sungShown_, sung.size())), place);
   sungShown_ = sung.size();
+  if (place && session_ && session_->oneStream()) cueAt(*place);
+}
+
+void RepeatCommand::cueAt(double place) {
+  size_t now = cued_;
+  while (now + 1 < windows_.size() && place >= windows_[now].endSeconds) ++now;
+  if (now == cued_) return;
+  cued_ = now;
+  const RepeatRound& round = session_->roundAt(windows_[now].round);
+  panel_->showCue(session_->cue(windows_[now].round));
+  selectPhrase(editor_, round);
 }
 
 }  // namespace swarodi

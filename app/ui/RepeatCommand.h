@@ -1,7 +1,8 @@
 #pragma once
-// Practice > Repeat After Me: the rounds of the passage played one by one, the sound input
-// recorded while each sounds and placed on its time, the answer in its gap scored and shown;
-// with Loop a phrase comes again until every note of its answer is good.
+// Practice > Repeat After Me: the rounds of the passage played as one stream, the sound input
+// recorded while it sounds and placed on its time, the answer in each gap scored and shown once
+// the play ends. With Loop the rounds play one by one and a phrase comes again until every note
+// of its answer is good.
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -35,12 +36,12 @@ class RepeatCommand : public QObject {
   // Told by the window after each compile of a play.
   void compiled(int segment, int16_t result);
 
-  // Each answer heard, for the verdicts' display: the take from the round's first sample and the
-  // notes it was held against.
+  // The answers of each play, for the verdicts' display: the take from its first sample and the
+  // notes of every answer in it.
   std::function<void(const RecordedTake& take, const ExpectedPiece& notes)> answerHeard = [](const RecordedTake&,
                                                                                             const ExpectedPiece&) {};
   std::function<ScoreThresholds()> thresholds = [] { return ScoreThresholds{}; };
-  // While a round sounds: its phrase and answer once compiled, then what is sung as it comes and
+  // While a play sounds: its phrases and answers once compiled, then what is sung as it comes and
   // the place heard.
   std::function<void(const ExpectedPiece& round)> roundCompiled = [](const ExpectedPiece&) {};
   std::function<void(std::span<const ContourPoint> sung, std::optional<double> place)> heard =
@@ -48,9 +49,11 @@ class RepeatCommand : public QObject {
   RepeatPanel* panel() const { return panel_; }
 
  private:
-  // One round; false when the session ends here.
+  // One play of what the session holds now; false when the session ends here.
   bool playRound();
   void follow();
+  // In one stream, the cue of the round whose gap has not yet ended.
+  void cueAt(double place);
 
   ProgramState& program_;
   SoundEngine& engine_;
@@ -61,7 +64,8 @@ class RepeatCommand : public QObject {
   QTimer timer_;
   std::unique_ptr<RepeatSession> session_;
   LiveTake live_;
-  AnswerWindow window_;
+  std::vector<AnswerWindow> windows_;
+  size_t cued_ = 0;
   size_t sungShown_ = 0;
 };
 

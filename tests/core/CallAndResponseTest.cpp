@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +105,8 @@ const RepeatCase kCases[] = {
     {"Bars", "sa ri ga ma | pa da ni Sa |", 0, 0, 2},
     {"SelectedBlocks", "sa ri ga ma | pa da ni Sa | Sa ni da pa | ma ga ri sa |", 13, 28, 2},
     {"Janta", "sa sa ri ri ga ga ma ma | pa pa da da ni ni Sa Sa |", 0, 0, 2},
+    // Rounds of three aksharams: the second starts inside the avartanam, on a count.
+    {"OddBars", "sa ri ga ma pa ma | ga ri sa ri ga ma |", 0, 0, 2},
     {"Gamakam", "ri ga,(( ma ga ma ga ma ga )) ri sa | sa ri ga ma |", 0, 0, 2},
     // The speed and the tempo of a bar carry into the next one.
     {"SpeedAndTempoCarried", "{t24}(sa ri ga ma | pa da ni Sa) | ga, ma |", 0, 0, 3},
@@ -130,6 +134,7 @@ class Repeat {
     return {fixture_.program.melam, fixture_.program.frequencies, fixture_.program.settings, "32"};
   }
   int32_t rate() const { return fixture_.program.settings.sampleRate; }
+  const PlaySettings& settings() const { return fixture_.program.settings; }
   double saHz() const { return compiledSaHz(fixture_.program.settings.sruthiPitch, fixture_.program.settings.pitchReference); }
   double aksharamSamples() const {
     const PlaySettings& settings = fixture_.program.settings;
@@ -267,12 +272,29 @@ TEST_P(CallAndResponseRender, TheThaalamKeepsItsAksharamsThroughTheGaps) {
   const double end = beating.windows.back().endSeconds * beating.rate();
   ASSERT_GE(end, 2 * aksharam);
   size_t heard = 0;
+  // One play keeps the cycle through the joins: the aksharam's place in the avartanam, counted
+  // from the start, says whether it is a beat or a count, which the louder stroke tells.
+  const auto& pattern = beating.settings().beatPattern;
+  const auto cycle = static_cast<int64_t>(beating.settings().beatCycleLength);
+  ASSERT_GT(cycle, 0);
+  std::vector<int> peaks, codes;
   for (const int64_t stroke : strokes) {
     if (stroke >= end) break;
     EXPECT_NEAR(stroke, std::round(stroke / aksharam) * aksharam, 8.0) << "a stroke off the aksharams";
+    const auto place = static_cast<int64_t>(std::llround(stroke / aksharam));
+    int peak = 0;
+    for (auto i = static_cast<size_t>(stroke); i < withBeats.size() && i < static_cast<size_t>(stroke + aksharam / 2); ++i)
+      peak = std::max(peak, std::abs(withBeats[i] - without[i]));
+    peaks.push_back(peak);
+    codes.push_back(pattern[static_cast<size_t>(place % cycle)]);
     ++heard;
   }
   EXPECT_EQ(heard, static_cast<size_t>(std::ceil(end / aksharam)));
+  int softestBeat = std::numeric_limits<int>::max(), loudestCount = 0;
+  for (size_t k = 0; k < peaks.size(); ++k)
+    (codes[k] == 1 ? softestBeat : loudestCount) =
+        codes[k] == 1 ? std::min(softestBeat, peaks[k]) : std::max(loudestCount, peaks[k]);
+  EXPECT_GT(softestBeat, loudestCount) << "a count struck as a beat, or a beat as a count";
 }
 
 TEST_P(CallAndResponseRender, ACountInMovesEveryAnswerByItsAvartanam) {
@@ -341,6 +363,59 @@ TEST_P(CallAndResponseRender, AnAnswerLikeThePhraseIsGoodAndOneSharpNoteIsNot) {
   RepeatSession once(repeat.rounds, false);
   once.answered(window, sharp);
   EXPECT_EQ(once.text(), repeat.rounds[1].text);
+}
+
+TEST_P(CallAndResponseRender, InOneStreamEachAnswerIsHeardInItsOwnGap) {
+  Repeat repeat(GetParam());
+  RepeatSession session(repeat.rounds, false, true);
+  ASSERT_EQ(session.text(), repeat.text);
+  const std::vector<AnswerWindow> windows = session.windows(repeat.table, repeat.rate(), repeat.saHz());
+  ASSERT_EQ(windows.size(), repeat.rounds.size());
+  // The student sings each phrase back in its gap, the first with one note sharp.
+  const std::vector<int16_t> played = repeat.render(repeat.sharpened(1));
+  std::vector<int16_t> take(played.size(), 0);
+  int64_t start = 0;
+  const double sample = 1.0 / repeat.rate();
+  for (size_t k = 0; k < windows.size(); ++k) {
+    const RepeatRound& round = repeat.rounds[k];
+    const int64_t gap = repeat.samplesAt(start + round.phraseUnits);
+    const int64_t next = repeat.samplesAt(start + 2 * round.phraseUnits);
+    EXPECT_EQ(windows[k].round, k);
+    EXPECT_NEAR(windows[k].startSeconds, gap * sample, sample) << k;
+    EXPECT_NEAR(windows[k].endSeconds, next * sample, sample) << k;
+    for (int64_t i = repeat.samplesAt(start); i < gap && gap - repeat.samplesAt(start) + i < next; ++i)
+      take[static_cast<size_t>(gap + i - repeat.samplesAt(start))] = played[static_cast<size_t>(i)];
+    for (const ExpectedNote& note : windows[k].piece.notes) {
+      EXPECT_GE(note.onsetSeconds, windows[k].startSeconds - sample);
+      EXPECT_LT(note.onsetSeconds, windows[k].endSeconds);
+      EXPECT_GE(note.editorStart, static_cast<int32_t>(round.phrase.from));
+      EXPECT_LT(note.editorStart, static_cast<int32_t>(round.phrase.to));
+    }
+    start += 2 * round.phraseUnits;
+  }
+  // Each window hears its own answer: the notes' pitches, which a window off its gap would take
+  // from a neighbour or from silence. (The flute's fall from ni to da is found late by the onset
+  // measure, in a round played alone too, so the classes are not asked of every phrase.)
+  const PitchTrack track = trackPitch(take, repeat.rate());
+  const auto inTune = [](const NoteVerdict& v) { return v.pitchErrorCents && std::abs(*v.pitchErrorCents) < 15.0; };
+  for (size_t k = 0; k < windows.size(); ++k) {
+    const RepeatAnswer answer = session.answered(windows[k], track);
+    EXPECT_EQ(answer.phrase, k);
+    for (size_t n = 0; n < answer.score.notes.size(); ++n)
+      EXPECT_EQ(inTune(answer.score.notes[n]), k != 0 || n != 1) << answer.line << ", note " << n;
+  }
+  EXPECT_TRUE(session.finished());
+  // Shown as one take: every answer's notes, in order.
+  const ExpectedPiece joined = joinedWindows(windows, false);
+  size_t notes = 0;
+  for (const AnswerWindow& window : windows) notes += window.piece.notes.size();
+  ASSERT_EQ(joined.notes.size(), notes);
+  for (size_t n = 1; n < joined.notes.size(); ++n) {
+    EXPECT_EQ(joined.notes[n].index, static_cast<int>(n));
+    EXPECT_GT(joined.notes[n].onsetSeconds, joined.notes[n - 1].onsetSeconds);
+  }
+  const TakeScore all = scoreTake(joined, track);
+  EXPECT_EQ(std::count_if(all.notes.begin(), all.notes.end(), inTune), static_cast<std::ptrdiff_t>(notes) - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CallAndResponseRender, ::testing::ValuesIn(kCases),

@@ -1,6 +1,7 @@
 // Practice > Repeat After Me in the window, the sound heard at its pace through a file and the
-// answer sung from another: each round plays a phrase and its gap, the answer is scored and
-// listed and coloured in the editor, and with Loop a phrase sung out of tune comes again.
+// answers sung from another: every round plays in one stream, a phrase and its gap, each answer
+// is scored and listed and coloured in the editor; with Loop a round is a play of its own and a
+// phrase sung out of tune comes again.
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -43,16 +44,37 @@ struct PacedWindow {
   ~PacedWindow() { ::setenv("SWARODI_AUDIO", "null", 1); }
   std::string file(const std::string& name) const { return (fs::path(folder.path().toStdString()) / name).string(); }
 
-  // The student's answer to the first round, as the input file: silence while the phrase plays,
-  // then the phrase as the program sounds it, without drone, one note `cents` off.
-  void singAnswer(double cents) {
+  // The student's answers as the input file, one take over every round: silence while each
+  // phrase plays, then the phrase as the program sounds it, without drone, its second note off by
+  // the round's cents.
+  void singAnswers(const std::vector<double>& cents) {
     ProgramState& shown = window->program();
-    auto program = std::make_unique<ProgramState>(shown);
     std::string error;
     const auto rounds = buildRepeatRounds(kPiece, repeatPhrases(kPiece, 0, 0),
-                                          {program->melam, program->frequencies, program->settings, "32"}, error);
+                                          {shown.melam, shown.frequencies, shown.settings, "32"}, error);
     QVERIFY2(rounds.has_value(), error.c_str());
-    const RepeatRound& round = rounds->front();
+    QCOMPARE(rounds->size(), cents.size());
+    const SampleClock clock(shown.settings.sampleRate);
+    std::vector<int16_t> take;
+    for (size_t k = 0; k < rounds->size(); ++k) {
+      const RepeatRound& round = (*rounds)[k];
+      const std::vector<int16_t> sung = phraseSung(round, cents[k]);
+      const auto phrase = static_cast<size_t>(clock.samplesAtUnits(round.phraseUnits));
+      take.resize(take.size() + phrase, 0);
+      take.insert(take.end(), sung.begin(), sung.begin() + static_cast<std::ptrdiff_t>(std::min(phrase, sung.size())));
+      take.resize(take.size() + phrase - std::min(phrase, sung.size()), 0);
+    }
+    std::vector<uint8_t> bytes =
+        wavHeader(static_cast<uint32_t>(2 * take.size()), static_cast<uint32_t>(shown.settings.sampleRate));
+    const auto* raw = reinterpret_cast<const uint8_t*>(take.data());
+    bytes.insert(bytes.end(), raw, raw + 2 * take.size());
+    std::ofstream(file("answer.wav"), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                               static_cast<std::streamsize>(bytes.size()));
+    ::setenv("SWARODI_AUDIO_IN", ("file:" + file("answer.wav")).c_str(), 1);
+  }
+
+  std::vector<int16_t> phraseSung(const RepeatRound& round, double cents) {
+    auto program = std::make_unique<ProgramState>(window->program());
     HeadlessPlayHost host;
     host.editor = round.text.substr(0, round.text.find(" |\n"));
     RecordingPrompts quiet;
@@ -71,18 +93,10 @@ struct PacedWindow {
     std::string sruthiFile;
     const std::string phrase = file("phrase.wav");
     WavExport job{program->settings, quiet, synth, buffer.data(), sruthi.data(), beat.data(), phrase};
-    QVERIFY(exportWav(job, table, table.lastBlockIndex, program->settings.instrumentCode, 0, sruthiFile) > 0);
+    if (exportWav(job, table, table.lastBlockIndex, program->settings.instrumentCode, 0, sruthiFile) <= 0) return {};
+    std::string error;
     const auto sung = readTakeFile(phrase, error);
-    QVERIFY2(sung.has_value(), error.c_str());
-    const int32_t rate = sung->sampleRate;
-    std::vector<int16_t> take(static_cast<size_t>(SampleClock(rate).samplesAtUnits(round.phraseUnits)), 0);
-    take.insert(take.end(), sung->samples.begin(), sung->samples.end());
-    std::vector<uint8_t> bytes = wavHeader(static_cast<uint32_t>(2 * take.size()), static_cast<uint32_t>(rate));
-    const auto* raw = reinterpret_cast<const uint8_t*>(take.data());
-    bytes.insert(bytes.end(), raw, raw + 2 * take.size());
-    std::ofstream(file("answer.wav"), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                               static_cast<std::streamsize>(bytes.size()));
-    ::setenv("SWARODI_AUDIO_IN", ("file:" + file("answer.wav")).c_str(), 1);
+    return sung ? sung->samples : std::vector<int16_t>{};
   }
 
   QStringList answers() const {
@@ -101,27 +115,28 @@ struct PacedWindow {
 class RepeatAfterMeTest : public QObject {
   Q_OBJECT
  private slots:
-  void eachPhraseIsPlayedThenItsAnswerScored();
+  void everyRoundIsOnePlayAndEachAnswerScoredInItsGap();
   void withLoopAPhraseOutOfTuneComesAgain();
   void whatCannotBeDoneIsSaid();
 };
 
-void RepeatAfterMeTest::eachPhraseIsPlayedThenItsAnswerScored() {
+void RepeatAfterMeTest::everyRoundIsOnePlayAndEachAnswerScoredInItsGap() {
   PacedWindow w;
-  w.singAnswer(0.0);
+  // Heard as two plays, each would take its answer from the start of the input, the first.
+  w.singAnswers({30.0, 0.0});
   w.start(false);
-  QCOMPARE(w.answers(), QStringList({"Phrase 1 of 2: 4 of 4 notes good", "Phrase 2 of 2: 4 of 4 notes good"}));
+  QCOMPARE(w.answers(), QStringList({"Phrase 1 of 2: 3 of 4 notes good", "Phrase 2 of 2: 4 of 4 notes good"}));
   QCOMPARE(w.window->findChild<QLabel*>("lblRepeatCue")->text(), QString("Every phrase has been answered"));
-  // The last answer is shown as a take is: every note in the good class.
+  // The answers are shown as a take is: seven of the eight notes in the good class.
   QVERIFY(w.window->findChild<QWidget*>("frmVerdicts")->isVisible());
-  QVERIFY2(w.window->findChild<QLabel*>("lblVerdictShares")->text().contains(QRegularExpression("Good.100.%")),
+  QVERIFY2(w.window->findChild<QLabel*>("lblVerdictShares")->text().contains(QRegularExpression("Good.88.%")),
            qPrintable(w.window->findChild<QLabel*>("lblVerdictShares")->text()));
   // The document, its text and its tempo are as they were.
   QCOMPARE(w.window->findChild<QPlainTextEdit*>("txtComp")->toPlainText(), QString(kPiece));
   QVERIFY(!w.window->documentModified());
   QCOMPARE(w.window->tempoText(), std::string("32"));
   QVERIFY(!w.window->playing());
-  // What was heard: two rounds, each its phrase and as long a gap.
+  // What was heard: one play of two rounds, each its phrase and as long a gap.
   std::string error;
   const auto heard = readTakeFile(w.file("heard.wav"), error);
   QVERIFY2(heard.has_value(), error.c_str());
@@ -130,7 +145,7 @@ void RepeatAfterMeTest::eachPhraseIsPlayedThenItsAnswerScored() {
 
 void RepeatAfterMeTest::withLoopAPhraseOutOfTuneComesAgain() {
   PacedWindow w;
-  w.singAnswer(30.0);
+  w.singAnswers({30.0, 30.0});
   QTimer stopper;
   // After the second hearing of the first phrase, Stop.
   connect(&stopper, &QTimer::timeout, [&] {

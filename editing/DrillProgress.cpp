@@ -8,12 +8,7 @@
 
 namespace swarodi {
 
-namespace {
-constexpr int kLongestDirective = 100;
-constexpr int kShortestDirective = 1;
-}  // namespace
-
-DrillProgress::DrillProgress(PracticeTrack track, double pieceTempo) : track_(std::move(track)), pieceTempo_(pieceTempo) {
+DrillProgress::DrillProgress(PracticeTrack track) : track_(std::move(track)) {
   played_.assign(track_.passes.size(), false);
   for (const PracticePass& pass : track_.passes) {
     // The play puts a "-" after every thaalam mark, which moves what follows.
@@ -23,13 +18,6 @@ DrillProgress::DrillProgress(PracticeTrack track, double pieceTempo) : track_(st
     repeats_ = std::max(repeats_, pass.repeat + 1);
   }
   if (repeats_ > 0) passesPerRepeat_ = std::max<int>(1, static_cast<int>(track_.passes.size()) / repeats_);
-}
-
-double DrillProgress::heardPercent(const PracticePass& pass) const {
-  const double wanted = pieceTempo_ * 100.0 / pass.tempoPercent;
-  const bool held = (pass.tempoValue == kLongestDirective && wanted > kLongestDirective + 0.5) ||
-                    (pass.tempoValue == kShortestDirective && wanted < kShortestDirective - 0.5);
-  return held ? std::round(pieceTempo_ * 1000.0 / pass.tempoValue) / 10.0 : pass.tempoPercent;
 }
 
 int DrillProgress::passAt(size_t playedTextPos) const {
@@ -65,7 +53,7 @@ std::string DrillProgress::caption(int pass, double aksharamSeconds) const {
   std::string text = "Repeat " + std::to_string(heard.repeat + 1) + " of " + std::to_string(repeats_);
   const std::string dot = " \u00B7 ";
   if (passesPerRepeat_ > 1 || heard.speed != 1) text += dot + "speed " + std::to_string(heard.speed);
-  text += dot + percentText(heardPercent(heard)) + " %";
+  text += dot + percentText(heard.tempoPercent) + " %";
   if (const std::string bpm = beatsPerMinuteText(aksharamSeconds); !bpm.empty()) text += dot + bpm;
   return text;
 }
@@ -82,7 +70,7 @@ PracticeRecord DrillProgress::record(const std::string& key, const std::string& 
     for (size_t i = 0; i < played_.size(); ++i)
       if (track_.passes[i].repeat == repeat) {
         whole = whole && played_[i];
-        percent = heardPercent(track_.passes[i]);
+        percent = track_.passes[i].tempoPercent;
       }
     if (whole) record.highestPercent = std::max(record.highestPercent, percent);
   }

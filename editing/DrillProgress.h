@@ -13,8 +13,7 @@ namespace swarodi {
 
 class DrillProgress {
  public:
-  // pieceTempo: the tempo box's value the track was built for, hundredths of a second.
-  DrillProgress(PracticeTrack track, double pieceTempo);
+  explicit DrillProgress(PracticeTrack track);
 
   // The pass a position of the compiled play text lies in (0-based, counted in the text as the
   // play compiles it, with the "-" put after each thaalam mark); -1 before the first.
@@ -35,12 +34,7 @@ class DrillProgress {
   const PracticeTrack& track() const { return track_; }
 
  private:
-  // The share of the piece's tempo a pass plays at: the ramp's, unless its directive had to
-  // stop at the longest or shortest note a directive holds.
-  double heardPercent(const PracticePass& pass) const;
-
   PracticeTrack track_;
-  double pieceTempo_;
   std::vector<size_t> playedStarts_;  // each pass's start in the compiled text
   std::vector<bool> played_;
   int repeats_ = 0;

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "common/NumericText.h"
+#include "notation/CompilerState.h"
 #include "notation/NoteCount.h"
+#include "notation/TextCompiler.h"
 
 namespace swarodi {
 
@@ -32,24 +34,50 @@ std::vector<std::string_view> fields(std::string_view words, char separator) {
   return out;
 }
 
-// The tempo directive's value for a percentage of the piece's tempo: a faster tempo is a shorter
-// note, and a directive holds 1..100.
-int tempoValueFor(double pieceTempo, double percent) {
-  return static_cast<int>(std::clamp<int64_t>(roundHalfEven(pieceTempo * 100.0 / percent), 1, 100));
+// A percentage of the piece's tempo in the compiler's units (a faster tempo is a shorter note),
+// a multiple of `grain` so that the notes of the fastest speed last whole units.
+int16_t tempoUnitsFor(double pieceTempo, double percent, int grain) {
+  const double grains = static_cast<double>(roundHalfEven(16 * pieceTempo * 100.0 / percent / grain));
+  return static_cast<int16_t>(grain * std::clamp(grains, 1.0, 16 * kLongestPracticeTempo / grain));
+}
+
+// Two decimals bring the units back exactly: a sixteenth is off by at most 0.005.
+std::string directiveNumber(int16_t tempoUnits) {
+  const int64_t hundredthsOfUnits = roundHalfEven(tempoUnits * 100.0 / 16);
+  const int64_t whole = hundredthsOfUnits / 100;
+  const int64_t fraction = hundredthsOfUnits % 100;
+  if (fraction == 0) return std::to_string(whole);
+  return std::to_string(whole) + (fraction < 10 ? ".0" : ".") + std::to_string(fraction);
 }
 
 // The passage `copies` times at `speed` (one bracket a speed above the first), each copy its own
 // phrase, ending its block so that the next pass's tempo holds from its first beat.
-std::string passText(std::string_view passage, int speed, int tempoValue) {
+std::string passNotes(std::string_view passage, int speed) {
   const int brackets = speed - 1;
   const int copies = 1 << brackets;
-  std::string text = "{t" + std::to_string(tempoValue) + "} " + std::string(brackets, '(');
+  std::string text = std::string(brackets, '(');
   for (int copy = 0; copy < copies; ++copy) {
     text += passage;
     text += copy + 1 < copies ? " -\n" : "";
   }
   text += std::string(brackets, ')') + " |\n";
   return text;
+}
+
+// Plain notes in the passage's longest phrase, at most: phrases end at the compiler's cut marks.
+double longestPhraseNotes(std::string_view passage) {
+  double longest = 0;
+  size_t start = 0;
+  while (start <= passage.size()) {
+    const size_t end = std::min(passage.find_first_of("-|+$", start), passage.size());
+    longest = std::max<double>(longest, countNotes(passage.substr(start, end - start), 1).total);
+    start = end + 1;
+  }
+  return longest;
+}
+
+std::string percentWords(double percent) {
+  return std::to_string(static_cast<int>(std::lround(percent)));
 }
 }  // namespace
 
@@ -78,8 +106,9 @@ std::optional<PracticeTrack> buildPracticeTrack(std::string_view passage, double
     return std::nullopt;
   }
   PracticeTrack track;
-  // The note count's own tempo is a whole number; every pass carries its own directive anyway.
-  const auto countTempo = static_cast<int16_t>(std::clamp<int64_t>(roundHalfEven(pieceTempo), 1, 100));
+  const double longestPhrase = longestPhraseNotes(passage);
+  const int grain = 1 << (*std::max_element(plan.speeds.begin(), plan.speeds.end()) - 1);
+  double seconds = 0;
   for (int repeat = 0; repeat < plan.repeats; ++repeat) {
     const double climbed = ramp.startPercent + repeat * ramp.stepPercent;
     const double percent = ramp.stepPercent >= 0 ? std::min(climbed, ramp.targetPercent)
@@ -87,12 +116,22 @@ std::optional<PracticeTrack> buildPracticeTrack(std::string_view passage, double
     for (const int speed : plan.speeds) {
       PracticePass pass;
       pass.repeat = repeat;
-      pass.tempoPercent = percent;
       pass.speed = speed;
-      pass.tempoValue = tempoValueFor(pieceTempo, percent);
+      pass.tempoUnits = tempoUnitsFor(pieceTempo, percent, grain);
+      const double hundredths = pass.tempoUnits / 16.0;
+      // The ramp's own figure while the tempo written rounds to it; else the truth, to a tenth.
+      const double heard = pieceTempo * 100.0 / hundredths;
+      pass.tempoPercent = std::abs(heard - percent) < 0.5 ? percent : std::round(heard * 10.0) / 10.0;
+      if (longestPhrase * 16 * hundredths / (1 << (speed - 1)) > kMaxPhraseDuration) {
+        error = "At " + percentWords(percent) + " % of the tempo a phrase of the passage would be too long to " +
+                "sound: start the ramp faster, or split the phrase with \"-\"";
+        return std::nullopt;
+      }
       pass.textStart = track.text.size();
-      pass.startSeconds = std::round(countNotes(track.text, countTempo).playDuration * 1000.0) / 1000.0;
-      track.text += passText(passage, speed, pass.tempoValue);
+      pass.startSeconds = std::round(seconds * 1000.0) / 1000.0;
+      const std::string notes = passNotes(passage, speed);
+      seconds += countNotes(notes, 1).total * hundredths / 100.0;
+      track.text += "{t" + directiveNumber(pass.tempoUnits) + "} " + notes;
       track.passes.push_back(pass);
     }
   }

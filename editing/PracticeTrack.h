@@ -3,6 +3,7 @@
 // in per cent of the piece's tempo), in first, second and third speed (the same swaras twice and
 // four times as fast against the same thaalam), written out as one play text so that drone and
 // thaalam run on through the repeats without a gap.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,13 +26,15 @@ struct PracticePlan {
 // One pass of the passage: a repeat in one speed.
 struct PracticePass {
   int repeat = 0;  // 0-based
-  double tempoPercent = 100;
+  double tempoPercent = 100;  // as heard: the ramp's while its written tempo rounds to it
   int speed = 1;
-  int tempoValue = 32;      // the tempo directive written for it, hundredths of a second
-  size_t textStart = 0;     // where it begins in the practice text
-  double startSeconds = 0;  // when it begins, as the note count times the text, to the millisecond
+  int16_t tempoUnits = 512;   // the tempo its directive sets, 16 a hundredth of a second
+  size_t textStart = 0;       // where it begins in the practice text
+  double startSeconds = 0;    // when it begins, as the note count times the text, to the millisecond
 };
 
+// The practice text's tempo directives go past what a typed one holds: it is compiled with
+// CompilerState::practiceTrack set.
 struct PracticeTrack {
   std::string text;
   std::vector<PracticePass> passes;

@@ -1,6 +1,7 @@
 #include "notation/TextCompiler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/NumericText.h"
 #include "notation/NotationTokens.h"
@@ -42,7 +43,7 @@ void TextCompiler::readTempoBox() {
   if (tempo.boxText) ctx_.host.setTempoText(*tempo.boxText);
 }
 
-void TextCompiler::applyDirective(int melamNumber, int tempoNumber) {
+void TextCompiler::applyDirective(int melamNumber, int tempoNumber, int tempoDecimals) {
   CompilerState& state = ctx_.state;
   if (state.melamDirectiveSeen) {
     if (melamNumber >= 1 && melamNumber <= 72) ctx_.melam.melamNumber = static_cast<int16_t>(melamNumber);
@@ -52,7 +53,12 @@ void TextCompiler::applyDirective(int melamNumber, int tempoNumber) {
   }
   if (state.tempoDirectiveSeen) {
     ctx_.host.setTempoBoxVisible(false);
-    if (tempoNumber >= 1 && tempoNumber <= 100) {
+    if (state.practiceTrack) {
+      // The box is left alone: it would correct such a tempo to 1..100.
+      const double hundredths = tempoNumber / std::pow(10.0, tempoDecimals);
+      const int16_t units = Tempo(hundredths).tempoUnits();
+      if (units >= 1 && hundredths <= kLongestPracticeTempo) state.tempoUnits = units;
+    } else if (tempoNumber >= 1 && tempoNumber <= 100) {
       ctx_.host.setTempoText(plainNumber(tempoNumber));
       state.tempoUnits = Tempo(tempoNumber).tempoUnits();
     }
@@ -212,12 +218,13 @@ int16_t TextCompiler::compileText(std::string_view text) {
     if (ch == '{') {
       int melamNumber = 0;
       int tempoNumber = 0;
+      int tempoDecimals = -1;  // digits after a practice track's decimal point
       int* target = nullptr;
       while (walk.i < length) {
         ++walk.i;
         ch = at(walk.i);
         if (ch == '}') {
-          applyDirective(melamNumber, tempoNumber);
+          applyDirective(melamNumber, tempoNumber, std::max(tempoDecimals, 0));
           break;
         }
         if (ch == 'M' || ch == 'm') {
@@ -227,9 +234,13 @@ int16_t TextCompiler::compileText(std::string_view text) {
         } else if (ch == 'T' || ch == 't') {
           state.tempoDirectiveSeen = true;
           tempoNumber = 0;
+          tempoDecimals = -1;
           target = &tempoNumber;
+        } else if (ch == '.' && target == &tempoNumber && state.practiceTrack && tempoDecimals < 0) {
+          tempoDecimals = 0;
         } else if (ch >= '0' && ch <= '9' && target != nullptr) {
           *target = std::min(*target * 10 + (ch - '0'), kDirectiveNumberCap);
+          if (target == &tempoNumber && tempoDecimals >= 0) ++tempoDecimals;
         }
       }
     }

@@ -48,7 +48,7 @@ class TextCompiler {
  private:
   struct Walk;
   void readTempoBox();
-  void applyDirective(int melamNumber, int tempoNumber);
+  void applyDirective(int melamNumber, int tempoNumber, int tempoDecimals);
   int16_t refusePhrase(const Walk& walk, const std::string& message);
   // Each returns false when a limit ended the compile.
   bool compileAndCopy(Walk& walk, std::string_view phrase, bool& skipMarkStep, int16_t& result);

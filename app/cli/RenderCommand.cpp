@@ -143,6 +143,7 @@ int runRender(int argc, char** argv) {
   if (!practice) return exitCode;
   const std::string& text = practice->text;
   HeadlessPlay session(program, choices, text);
+  program.compiler.practiceTrack = practice->track.has_value();
   if (const int failed = applySoundOptions(arguments, program, choices, session.prompts); failed != 0) return failed;
   RenderCompile compile(session);
   SaveWavCommand command(program, session.host, compile, session.prompts);

@@ -10,8 +10,8 @@ DrillFollower::DrillFollower(ProgramState& program, PlayFollower& follower, Thaa
   follower_.momentHeard = [this](const std::optional<BlockMoment>& moment) { heard(moment); };
 }
 
-void DrillFollower::start(const PracticeTrack& track, double pieceTempo) {
-  drill_.emplace(track, pieceTempo);
+void DrillFollower::start(const PracticeTrack& track) {
+  drill_.emplace(track);
 }
 
 DrillProgress DrillFollower::finish(bool playedToEnd) {

@@ -16,8 +16,7 @@ class DrillFollower {
  public:
   DrillFollower(ProgramState& program, PlayFollower& follower, ThaalamStrip* strip, QLabel* drillLine);
 
-  // pieceTempo: the box's value the track was built for.
-  void start(const PracticeTrack& track, double pieceTempo);
+  void start(const PracticeTrack& track);
   // The drill's progress; playedToEnd when the play ended by itself.
   DrillProgress finish(bool playedToEnd);
 

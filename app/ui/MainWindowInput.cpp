@@ -55,10 +55,15 @@ void MainWindow::loopPassage() {
   playing_ = true;
   const bool modifiedBefore = documentModified();
   placeDrillLine();
-  drill_->start(*track, Tempo::fromText(box).hundredths());
+  drill_->start(*track);
   follower_->playStarted();
   speed_->playStarted();
+  // The track's directives leave the box alone, so the compiler's tempo comes back by hand.
+  const int16_t boxUnits = program_.compiler.tempoUnits;
+  program_.compiler.practiceTrack = true;
   preparation_->playGivenText(track->text);
+  program_.compiler.practiceTrack = false;
+  program_.compiler.tempoUnits = boxUnits;
   follower_->playEnded();
   // Stop, and whatever else cuts a play short, raises the stop flag; an ending by itself does not.
   logDrill(drill_->finish(!program_.play.playStopFlag && !program_.compiler.stopRequested));

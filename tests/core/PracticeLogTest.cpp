@@ -147,7 +147,7 @@ TEST(DrillProgress, APassCountsOnceTheNextIsHeardOrThePlayEndsByItself) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    DrillProgress drill(track(3, {1, 2}), 32);
+    DrillProgress drill(track(3, {1, 2}));
     for (const int pass : c.heard) drill.heard(pass);
     drill.ended(c.playedToEnd);
     const PracticeRecord record = drill.record("k", "n", "2027-01-02");
@@ -159,26 +159,26 @@ TEST(DrillProgress, APassCountsOnceTheNextIsHeardOrThePlayEndsByItself) {
 
 TEST(DrillProgress, ThePassHeardIsFoundInTheTextAsThePlayCompilesIt) {
   // "+" marks get a "-" put after them, which moves every later pass.
-  const DrillProgress drill(track(2, {1}, "+ sa ri + ga ma |"), 32);
+  const DrillProgress drill(track(2, {1}, "+ sa ri + ga ma |"));
   const PracticeTrack& t = drill.track();
   const size_t second = t.passes[1].textStart + 2;
   EXPECT_EQ(drill.passAt(0), 0);
   EXPECT_EQ(drill.passAt(second - 1), 0);
   EXPECT_EQ(drill.passAt(second), 1);
   EXPECT_EQ(drill.caption(1, 0.8), "Repeat 2 of 2 \u00B7 80 % \u00B7 75 bpm");
-  const DrillProgress speeds(track(8, {1, 2, 3}), 32);
+  const DrillProgress speeds(track(8, {1, 2, 3}));
   EXPECT_EQ(speeds.caption(7, 1.0), "Repeat 3 of 8 \u00B7 speed 2 \u00B7 90 % \u00B7 60 bpm");
   EXPECT_EQ(speeds.caption(-1, 1.0), "");
 }
 
-TEST(DrillProgress, ARepeatHeldAtTheLongestNoteADirectiveHoldsIsShownAndKeptAsHeard) {
-  // A piece at 75: 70 % would need notes of 107, 80 % of 94; the first plays at 100, 75 % of it.
-  DrillProgress drill(track(2, {1}, "sa ri ga ma |", 75), 75);
-  EXPECT_EQ(drill.caption(0, 1.0), "Repeat 1 of 2 \u00B7 75 % \u00B7 60 bpm");
-  EXPECT_EQ(drill.caption(1, 0.94), "Repeat 2 of 2 \u00B7 80 % \u00B7 63.8 bpm");
+TEST(DrillProgress, ASlowRepeatOfAPieceAt75IsShownAndKeptAtItsOwnTempo) {
+  // 70 % of 75 is a note of 107 hundredths, longer than a typed directive holds.
+  DrillProgress drill(track(2, {1}, "sa ri ga ma |", 75));
+  EXPECT_EQ(drill.caption(0, 75.0 / 70), "Repeat 1 of 2 \u00B7 70 % \u00B7 56 bpm");
+  EXPECT_EQ(drill.caption(1, 75.0 / 80), "Repeat 2 of 2 \u00B7 80 % \u00B7 64 bpm");
   drill.heard(1);
   drill.ended(false);
-  EXPECT_EQ(drill.record("k", "n", "2027-01-02").highestPercent, 75);
+  EXPECT_EQ(drill.record("k", "n", "2027-01-02").highestPercent, 70);
 }
 
 TEST(PracticeSubject, ALessonCopyOrASavedFile) {

@@ -394,5 +394,34 @@ TEST_F(RenderCommandTest, APracticeTrackRendersAsItsPassesWrittenOut) {
   }
 }
 
+// A lesson at 75 ramped from 70 %: notes of 107 hundredths, longer than a typed directive holds.
+// With the melody silent and nothing but the beats sounding, every beat falls on its aksharam
+// at the tempo of its repeat, and the next repeat's first beat follows one aksharam later.
+TEST_F(RenderCommandTest, APracticeTracksBeatsFollowEachRepeatsTempo) {
+  const std::string options =
+      "--tempo 75 --nadai 2 --sruthi-volume 0 --echo off --thaalam auto --repeat 3 --ramp 70:15:100";
+  ASSERT_EQ(render(", , , , | , , , , ||", options, "ramp.wav"), 0) << errors();
+  EXPECT_NE(output.find("\"repeats\":[{\"tempoPercent\":70,\"speed\":1,\"startSeconds\":0},"
+                        "{\"tempoPercent\":85,\"speed\":1,\"startSeconds\":8.57},"
+                        "{\"tempoPercent\":100,\"speed\":1,\"startSeconds\":15.63}]"),
+            std::string::npos)
+      << output;
+  const std::vector<int16_t> heard = samples("ramp.wav");
+  constexpr double kRate = 44100;
+  std::vector<double> beats;  // where a sound begins after a tenth of a second of silence
+  int64_t lastLoud = -static_cast<int64_t>(kRate);
+  for (size_t i = 0; i < heard.size(); ++i) {
+    if (std::abs(heard[i]) < 300) continue;
+    if (static_cast<int64_t>(i) - lastLoud > kRate / 10) beats.push_back(i / kRate);
+    lastLoud = static_cast<int64_t>(i);
+  }
+  std::vector<double> expected;
+  double at = 0;
+  for (const double percent : {70.0, 85.0, 100.0})
+    for (int aksharam = 0; aksharam < 4; ++aksharam, at += 2 * 0.75 * 100 / percent) expected.push_back(at);
+  ASSERT_EQ(beats.size(), expected.size());
+  for (size_t i = 0; i < beats.size(); ++i) EXPECT_NEAR(beats[i], expected[i], 0.004) << "beat " << i;
+}
+
 }  // namespace
 }  // namespace swarodi::test

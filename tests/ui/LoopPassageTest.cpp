@@ -65,6 +65,8 @@ void LoopPassageTest::playsThePracticeTrackAndLeavesTheDocument() {
   plan.repeats = 2;
   plan.speeds = {1, 2, 3};
   QCOMPARE(f.window->program().play.lastCompiledText, expectedTrack("sa ri ga ma |", plan));
+  // 70 % of 40 is written to a quarter hundredth, which only a practice track's compile takes.
+  QCOMPARE(int{f.window->program().table.blockTempoUnits[0]}, 916);
   QCOMPARE(f.playback().plays, 1);
   QVERIFY(!f.window->playing());
   QCOMPARE(f.find<QPlainTextEdit>("txtComp")->toPlainText(), QString(kPiece));

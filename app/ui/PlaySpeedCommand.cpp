@@ -17,6 +17,7 @@ PlaySpeedCommand::PlaySpeedCommand(QObject* parent, ProgramState& program, Sound
 void PlaySpeedCommand::playStarted() {
   playing_ = true;
   keepWanted_ = false;
+  held_ = recordingTake();
   boxAtStart_ = box_.tempoText();
   program_.play.speed.restart();
   program_.play.speed.adjustable = true;
@@ -25,6 +26,7 @@ void PlaySpeedCommand::playStarted() {
 
 void PlaySpeedCommand::playEnded() {
   playing_ = false;
+  held_ = false;
   program_.play.speed.adjustable = false;
   const PlaySpeed& speed = program_.play.speed;
   if (speed.changedThisPlay()) {
@@ -45,7 +47,7 @@ double PlaySpeedCommand::writtenHundredthsNow() {
 }
 
 void PlaySpeedCommand::changeSpeed(int percent) {
-  if (!playing_) return;
+  if (!playing_ || held_) return;
   program_.play.speed.request(percent);
   box_.setTempoText(tempoBoxText(heardHundredths(writtenHundredthsNow(), program_.play.speed.requested)));
   refreshItems();
@@ -54,10 +56,14 @@ void PlaySpeedCommand::changeSpeed(int percent) {
 void PlaySpeedCommand::typedWhilePlaying(const std::string& typed) {
   const double written = writtenHundredthsNow();
   if (!playing_ || written <= 0) return;
-  if (const std::optional<int> percent = speedForTypedTempo(typed, written, program_.settings.notesPerAksharam))
+  const std::optional<int> percent =
+      held_ ? std::nullopt : speedForTypedTempo(typed, written, program_.settings.notesPerAksharam);
+  if (percent) {
     changeSpeed(*percent);
-  else
-    box_.setTempoText(tempoBoxText(heardHundredths(written, program_.play.speed.requested)));
+    return;
+  }
+  box_.setTempoText(tempoBoxText(heardHundredths(written, program_.play.speed.requested)));
+  if (held_) refused("The tempo stays as written while a take is recorded");
 }
 
 std::string PlaySpeedCommand::shownForDirective(int writtenHundredths) const {
@@ -76,8 +82,8 @@ void PlaySpeedCommand::keep() {
 }
 
 void PlaySpeedCommand::refreshItems() {
-  items_.slower->setEnabled(playing_);
-  items_.faster->setEnabled(playing_);
+  items_.slower->setEnabled(playing_ && !held_);
+  items_.faster->setEnabled(playing_ && !held_);
   items_.keep->setEnabled(playing_ ? program_.play.speed.requested != PlaySpeed::kWritten
                                    : lastPercent_ != PlaySpeed::kWritten);
 }

@@ -34,6 +34,11 @@ class PlaySpeedCommand : public QObject {
   std::string shownForDirective(int writtenHundredths) const;
   // Writes the kept tempo into the box as the user's own change.
   std::function<void(const std::string&)> keepTempo = [](const std::string&) {};
+  // Whether the play records a take. A take is placed and judged on the written tempo, so its
+  // play keeps that speed throughout.
+  std::function<bool()> recordingTake = [] { return false; };
+  // Shows why a tempo typed during such a play was not taken.
+  std::function<void(const std::string&)> refused = [](const std::string&) {};
 
  private:
   void changeSpeed(int percent);
@@ -46,6 +51,7 @@ class PlaySpeedCommand : public QObject {
   TempoBoxView& box_;
   PlaySpeedItems items_;
   bool playing_ = false;
+  bool held_ = false;  // this play records a take
   bool keepWanted_ = false;
   std::string boxAtStart_;
   int lastPercent_ = PlaySpeed::kWritten;  // of the last play, for Keep This Tempo after it

@@ -1,6 +1,6 @@
 // The speed of a play changed while it sounds, as a user does it: the keys, the tempo box, and
 // Keep This Tempo afterwards; the document keeps its tempo unless kept. Every way of starting a
-// play allows it.
+// play that records no take allows it.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/ui/SingAlongCommand.h"
 #include "support/UiTestSupport.h"
 
 using namespace swarodi;
@@ -25,6 +26,7 @@ class PlaySpeedWindowTest : public QObject {
   void keysAndBoxChangeTheSpeedHeard();
   void keepThisTempoWritesTheTempoHeard();
   void aDrillShowsTheTempoHeard();
+  void aTakeIsPlayedAsWritten();
   void everyWayOfPlayingLetsTheSpeedChange();
 };
 
@@ -150,6 +152,46 @@ void PlaySpeedWindowTest::aDrillShowsTheTempoHeard() {
   QVERIFY2(turn->second < std::prev(turn)->second * 0.85, qPrintable(QString("%1 then %2").arg(std::prev(turn)->second).arg(turn->second)));
 }
 
+// A take is placed on the written tempo: while Sing Along or Repeat After Me records, the keys
+// and the box leave the speed alone, the box says so, and the next plain play may change it again.
+void PlaySpeedWindowTest::aTakeIsPlayedAsWritten() {
+  qputenv("SWARODI_AUDIO_IN", "null");
+  const std::vector<std::pair<const char*, std::function<void(test::WindowFixture&)>>> takes{
+      {"Sing Along", [](test::WindowFixture& f) { f.window->singAlong().singAlong(false); }},
+      {"Repeat After Me", [](test::WindowFixture& f) { f.find<QAction>("mnuRepeatAfterMe")->trigger(); }}};
+  for (const auto& [name, take] : takes) {
+    test::WindowFixture f;
+    auto* editor = f.find<QPlainTextEdit>("txtComp");
+    auto* box = f.find<QLineEdit>("txtTempo");
+    editor->setPlainText(kPiece);
+    box->setText("20");
+    const PlaySpeed& speed = f.window->program().play.speed;
+    int yields = 0;
+    bool tried = false;
+    f.playback().everyYield = [&] {
+      if (++yields != 2) return;
+      tried = true;
+      QVERIFY2(!f.find<QAction>("mnuSlower")->isEnabled() && !f.find<QAction>("mnuFaster")->isEnabled(), name);
+      QTest::keyClick(editor, Qt::Key_Minus, Qt::ControlModifier);
+      f.find<QAction>("mnuFaster")->trigger();
+      box->setFocus();
+      box->selectAll();
+      QTest::keyClicks(box, "40");
+      QTest::keyClick(box, Qt::Key_Return);
+      QCOMPARE(box->text(), QString("20"));
+      QVERIFY2(f.window->singAlong().lane()->caption().contains("stays as written"), name);
+    };
+    take(f);
+    f.playback().everyYield = nullptr;
+    QVERIFY2(tried, name);
+    QVERIFY2(speed.changes.empty() && speed.requested == PlaySpeed::kWritten, name);
+    QCOMPARE(box->text(), QString("20"));
+
+    playWith(f, {{2, [&] { f.find<QAction>("mnuSlower")->trigger(); }}});
+    QVERIFY2(!speed.changes.empty(), name);
+  }
+}
+
 void PlaySpeedWindowTest::everyWayOfPlayingLetsTheSpeedChange() {
   namespace fs = std::filesystem;
   QTemporaryDir dir;
@@ -159,7 +201,6 @@ void PlaySpeedWindowTest::everyWayOfPlayingLetsTheSpeedChange() {
   const std::string render = "cd '" + folder.string() + "' && SWARODI_AUDIO=null '" + SWARODI_CLI_PATH +
                              "' render sung.txt -o take.wav >/dev/null 2>&1";
   QVERIFY(std::system(render.c_str()) == 0);
-  ::setenv("SWARODI_AUDIO_IN", "null", 1);
 
   const auto loopPassage = [](test::WindowFixture& f) {
     QTimer::singleShot(0, [] {
@@ -175,17 +216,10 @@ void PlaySpeedWindowTest::everyWayOfPlayingLetsTheSpeedChange() {
     QVERIFY(places->count() > 0);
     QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, places->visualItemRect(places->item(0)).center());
   };
-  const auto singAlong = [](test::WindowFixture& f) {
-    const int before = f.playback().plays;
-    f.find<QAction>("mnuSingAlong")->trigger();  // queued
-    QTRY_VERIFY(f.playback().plays > before && !f.window->playing());
-  };
   const std::vector<std::pair<const char*, std::function<void(test::WindowFixture&)>>> ways{
       {"Play", [](test::WindowFixture& f) { f.window->playClicked(); }},
       {"Loop Passage", loopPassage},
       {"a take's place", worstPlace},
-      {"Repeat After Me", [](test::WindowFixture& f) { f.find<QAction>("mnuRepeatAfterMe")->trigger(); }},
-      {"Sing Along", singAlong},
   };
   for (const auto& [way, play] : ways) {
     test::WindowFixture f;
@@ -198,7 +232,7 @@ void PlaySpeedWindowTest::everyWayOfPlayingLetsTheSpeedChange() {
     int requested = 0;
     QString boxAfterFaster, boxAfterNought;
     f.playback().whilePlaying = [&] {
-      if (heard) return;  // the first round or pass is enough
+      if (heard) return;  // the first pass is enough
       heard = true;
       faster = f.find<QAction>("mnuFaster")->isEnabled();
       f.find<QAction>("mnuFaster")->trigger();

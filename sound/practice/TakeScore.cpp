@@ -15,6 +15,10 @@ constexpr double kEarliestOnset = 0.20;
 constexpr double kLatestOnset = 0.30;
 // Within this of the note (in any octave) the voice has arrived.
 constexpr double kArrivalCents = 50.0;
+// After a wide step the echo of the note left, still sounding, bends the tracked pitch towards
+// it for tens of ms: nearer the new note than the old by this share of the step, it has arrived.
+constexpr double kArrivalShareOfStep = 0.4;
+constexpr double kWidestArrivalCents = 100.0;
 constexpr int kArrivalFrames = 3;
 constexpr int kAwayFrames = 2;
 // However short the note, a voice this late is still looked for.
@@ -58,10 +62,10 @@ class TakeReader {
   }
   double secondsOf(size_t frame) const { return track_.secondsOf(frame) - kTrackerLagSeconds; }
   double cents(size_t frame) const { return frame < cents_.size() ? cents_[frame] : kNaN; }
-  bool near(size_t frame, double target) const {
+  bool near(size_t frame, double target, double within = kArrivalCents) const {
     int octaves = 0;
     const double c = cents(frame);
-    return !std::isnan(c) && std::abs(folded(c - target, octaves)) < kArrivalCents;
+    return !std::isnan(c) && std::abs(folded(c - target, octaves)) < within;
   }
   double lengthSeconds() const { return track_.lengthSeconds; }
 
@@ -88,6 +92,10 @@ std::optional<double> arrival(const TakeReader& take, const ExpectedNote& note, 
   const bool repeat = before && before->endSeconds >= note.onsetSeconds - kLatestOnset &&
                       std::abs(folded(before->cents - note.cents, octaves)) < kArrivalCents;
   if (repeat) return std::nullopt;
+  const double within =
+      before ? std::clamp(kArrivalShareOfStep * std::abs(folded(before->cents - note.cents, octaves)), kArrivalCents,
+                          kWidestArrivalCents)
+             : kArrivalCents;
   const double length = note.endSeconds - note.onsetSeconds;
   const size_t first = take.frameAt(note.onsetSeconds - kEarliestOnset);
   const size_t last = take.frameAt(note.onsetSeconds + std::min(kLatestOnset, std::max(kShortLate, 0.6 * length)));
@@ -95,7 +103,7 @@ std::optional<double> arrival(const TakeReader& take, const ExpectedNote& note, 
   int awayFrames = 0;
   for (size_t f = first; f + kArrivalFrames <= last; ++f) {
     bool held = true;
-    for (int k = 0; k < kArrivalFrames && held; ++k) held = take.near(f + static_cast<size_t>(k), note.cents);
+    for (int k = 0; k < kArrivalFrames && held; ++k) held = take.near(f + static_cast<size_t>(k), note.cents, within);
     if (held && away) {
       // Out of silence, or on a new breath, the sound begins before its pitch is clear.
       const bool fromNothing = note.phraseStart || (f > 0 && std::isnan(take.cents(f - 1)));
@@ -104,7 +112,7 @@ std::optional<double> arrival(const TakeReader& take, const ExpectedNote& note, 
       return sounded.value_or(pitched) - note.onsetSeconds;
     }
     // A single unclear frame inside a held note is the tracker's, not the voice leaving.
-    awayFrames = take.near(f, note.cents) ? 0 : awayFrames + 1;
+    awayFrames = take.near(f, note.cents, within) ? 0 : awayFrames + 1;
     if (awayFrames >= kAwayFrames) away = true;
   }
   return std::nullopt;

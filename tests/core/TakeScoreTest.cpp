@@ -36,6 +36,8 @@ const TakeCase kCases[] = {
     {"JantaVeenaDroneBeats", "sa sa ri ri ga ga ma ma | pa pa da da ni ni Sa Sa -", 0, 5, true},
     {"GamakamVeena", "ri ga,(( ma ga ma ga ma ga )) ri sa -", 0, 0, false},
     {"OctavesVeenaDrone", "sa pa Sa pa sa .pa .da sa -", 0, 5, false},
+    {"DescendingFlute", "Sa ni da pa -", 3, 0, false},
+    {"DescendingFlute2DroneBeats", "Sa ni da pa ma ga ri sa -", 4, 5, true},
 };
 
 // A compiled text, and its render with the table's pitch words changed by `respell`.

@@ -82,16 +82,13 @@ void SingAlongCommand::singAlong(bool muteMelody) {
   speedsShown_ = 0;
   showLane(true);
 
-  // One pass, and the melody silent for Play Along.
-  const bool loop = program_.play.loopChecked;
-  program_.play.loopChecked = false;
+  // The melody silent for Play Along.
   program_.settings.melodyMuted = muteMelody;
   timer_.start();
   hooks_.play();
   timer_.stop();
   follow();
   program_.settings.melodyMuted = false;
-  program_.play.loopChecked = loop;
   const RecordedTake take = live_.end();
   if (take.samples.empty())
     lane_->setCaption("Nothing of the piece was heard");

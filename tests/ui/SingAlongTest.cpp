@@ -2,6 +2,7 @@
 // real-time pace while a render of it is heard as the singer, and the sung curve must land on
 // the expected one; Play Along's output holds no melody; an input that cannot open is told.
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QToolBar>
@@ -59,6 +60,7 @@ class SingAlongTest : public QObject {
   void theSungCurveLandsOnTheExpectedOne();
   void aTakeSungAsHeardAfterAChangeOfSpeedIsGood();
   void playAlongSoundsNoMelody();
+  void withLoopATakeIsOnePass();
   void anInputThatCannotOpenIsToldAndNothingPlays();
   void aCalibrationThatHearsNoClickStoresNothing();
 
@@ -198,6 +200,26 @@ void SingAlongTest::playAlongSoundsNoMelody() {
   }
   QVERIFY2(melodic < 20, qPrintable(QString::number(melodic)));
   QVERIFY(!f.window->program().settings.melodyMuted);
+}
+
+void SingAlongTest::withLoopATakeIsOnePass() {
+  qputenv("SWARODI_AUDIO_IN", "null");
+  test::WindowFixture f;
+  f.typeText(kPiece);
+  f.find<QCheckBox>("chkLoop")->setChecked(true);
+  int loops = 0;
+  f.playback().everyYield = [&] {
+    loops = f.playback().engine().driver().counts.loopRestarts;
+    if (loops > 0) f.window->stopClicked();
+  };
+  QSignalSpy recorded(&f.window->singAlong(), &SingAlongCommand::takeRecorded);
+  f.find<QAction>("mnuSingAlong")->trigger();
+  QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 1, 30000);
+  QCOMPARE(loops, 0);
+  QVERIFY(!f.window->program().play.playStopFlag);  // it ended by itself
+  // The box is left as the user set it, for the next Play.
+  QVERIFY(f.find<QCheckBox>("chkLoop")->isChecked());
+  QVERIFY(f.window->program().play.loopChecked);
 }
 
 void SingAlongTest::anInputThatCannotOpenIsToldAndNothingPlays() {

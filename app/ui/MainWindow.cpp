@@ -288,7 +288,7 @@ void MainWindow::buildSingAlong() {
     takeVerdicts_->takeEnded(take.samples, take.sampleRate, piece);
   };
   singAlong_ = new SingAlongCommand(this, *menus_, editor_, program_, *engine_, *prompts_, std::move(hooks));
-  speed_->recordingTake = [this] { return singAlong_->taking() || repeat_->running(); };
+  speed_->recordingTake = [this] { return repeat_->running(); };
   speed_->refused = [this](const std::string& why) { singAlong_->lane()->setCaption(QString::fromStdString(why)); };
   takeVerdicts_->showInLane = [this](const ExpectedPiece& piece, const PitchTrack& sung, const std::string& summary) {
     PitchLane* lane = singAlong_->lane();

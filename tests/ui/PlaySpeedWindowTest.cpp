@@ -26,7 +26,7 @@ class PlaySpeedWindowTest : public QObject {
   void keysAndBoxChangeTheSpeedHeard();
   void keepThisTempoWritesTheTempoHeard();
   void aDrillShowsTheTempoHeard();
-  void aTakeIsPlayedAsWritten();
+  void aRepeatIsPlayedAsWritten();
   void everyWayOfPlayingLetsTheSpeedChange();
 };
 
@@ -152,44 +152,39 @@ void PlaySpeedWindowTest::aDrillShowsTheTempoHeard() {
   QVERIFY2(turn->second < std::prev(turn)->second * 0.85, qPrintable(QString("%1 then %2").arg(std::prev(turn)->second).arg(turn->second)));
 }
 
-// A take is placed on the written tempo: while Sing Along or Repeat After Me records, the keys
-// and the box leave the speed alone, the box says so, and the next plain play may change it again.
-void PlaySpeedWindowTest::aTakeIsPlayedAsWritten() {
+// Repeat After Me places each answer on the written tempo: while it records, the keys and the
+// box leave the speed alone, the box says so, and the next plain play may change it again.
+void PlaySpeedWindowTest::aRepeatIsPlayedAsWritten() {
   qputenv("SWARODI_AUDIO_IN", "null");
-  const std::vector<std::pair<const char*, std::function<void(test::WindowFixture&)>>> takes{
-      {"Sing Along", [](test::WindowFixture& f) { f.window->singAlong().singAlong(false); }},
-      {"Repeat After Me", [](test::WindowFixture& f) { f.find<QAction>("mnuRepeatAfterMe")->trigger(); }}};
-  for (const auto& [name, take] : takes) {
-    test::WindowFixture f;
-    auto* editor = f.find<QPlainTextEdit>("txtComp");
-    auto* box = f.find<QLineEdit>("txtTempo");
-    editor->setPlainText(kPiece);
-    box->setText("20");
-    const PlaySpeed& speed = f.window->program().play.speed;
-    int yields = 0;
-    bool tried = false;
-    f.playback().everyYield = [&] {
-      if (++yields != 2) return;
-      tried = true;
-      QVERIFY2(!f.find<QAction>("mnuSlower")->isEnabled() && !f.find<QAction>("mnuFaster")->isEnabled(), name);
-      QTest::keyClick(editor, Qt::Key_Minus, Qt::ControlModifier);
-      f.find<QAction>("mnuFaster")->trigger();
-      box->setFocus();
-      box->selectAll();
-      QTest::keyClicks(box, "40");
-      QTest::keyClick(box, Qt::Key_Return);
-      QCOMPARE(box->text(), QString("20"));
-      QVERIFY2(f.window->singAlong().lane()->caption().contains("stays as written"), name);
-    };
-    take(f);
-    f.playback().everyYield = nullptr;
-    QVERIFY2(tried, name);
-    QVERIFY2(speed.changes.empty() && speed.requested == PlaySpeed::kWritten, name);
+  test::WindowFixture f;
+  auto* editor = f.find<QPlainTextEdit>("txtComp");
+  auto* box = f.find<QLineEdit>("txtTempo");
+  editor->setPlainText(kPiece);
+  box->setText("20");
+  const PlaySpeed& speed = f.window->program().play.speed;
+  int yields = 0;
+  bool tried = false;
+  f.playback().everyYield = [&] {
+    if (++yields != 2) return;
+    tried = true;
+    QVERIFY(!f.find<QAction>("mnuSlower")->isEnabled() && !f.find<QAction>("mnuFaster")->isEnabled());
+    QTest::keyClick(editor, Qt::Key_Minus, Qt::ControlModifier);
+    f.find<QAction>("mnuFaster")->trigger();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "40");
+    QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(box->text(), QString("20"));
+    QVERIFY(f.window->singAlong().lane()->caption().contains("stays as written"));
+  };
+  f.find<QAction>("mnuRepeatAfterMe")->trigger();
+  f.playback().everyYield = nullptr;
+  QVERIFY(tried);
+  QVERIFY(speed.changes.empty() && speed.requested == PlaySpeed::kWritten);
+  QCOMPARE(box->text(), QString("20"));
 
-    playWith(f, {{2, [&] { f.find<QAction>("mnuSlower")->trigger(); }}});
-    QVERIFY2(!speed.changes.empty(), name);
-  }
+  playWith(f, {{2, [&] { f.find<QAction>("mnuSlower")->trigger(); }}});
+  QVERIFY(!speed.changes.empty());
 }
 
 void PlaySpeedWindowTest::everyWayOfPlayingLetsTheSpeedChange() {

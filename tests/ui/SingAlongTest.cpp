@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QTest>
+#include <QTimer>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "app/ui/SingAlongCommand.h"
@@ -56,6 +58,7 @@ class SingAlongTest : public QObject {
  private slots:
   void init();
   void theSungCurveLandsOnTheExpectedOne();
+  void aTakeSungAsHeardAfterAChangeOfSpeedIsGood();
   void playAlongSoundsNoMelody();
   void withLoopATakeIsOnePass();
   void anInputThatCannotOpenIsToldAndNothingPlays();
@@ -134,6 +137,39 @@ void SingAlongTest::theSungCurveLandsOnTheExpectedOne() {
   const QString shares = f.window->findChild<QLabel*>("lblVerdictShares")->text();
   QVERIFY2(shares.contains(QStringLiteral("Good 100")) || shares.contains(QStringLiteral("Good 94")),
            qPrintable(shares));
+}
+
+// Slowed to 80 % early in the piece: what the first take's play sounded is sung in a second take
+// slowed alike, and its notes are judged where they were heard.
+void SingAlongTest::aTakeSungAsHeardAfterAChangeOfSpeedIsGood() {
+  const char* piece = "sa ri ga ma | pa da ni Sa | Sa ni da pa | ma ga ri sa | sa ri ga ma |";
+  QVERIFY(render(piece, folder() / "take.wav"));
+  const auto slowedTake = [&](DeviceWindow& f) {
+    f.window->program().play.countInChecked = false;
+    QTimer watch;
+    bool asked = false;
+    connect(&watch, &QTimer::timeout, [&] {
+      if (asked || !f.window->singAlong().taking() || f.window->singAlong().lane()->model().position() < 0.3) return;
+      asked = true;
+      for (int k = 0; k < 4; ++k) f.window->findChild<QAction*>("mnuSlower")->trigger();
+    });
+    watch.start(5);
+    f.singAlong("mnuSingAlong", piece);
+    QVERIFY(asked);
+  };
+  {
+    DeviceWindow f;
+    slowedTake(f);
+  }
+  fs::rename(folder() / "heard.wav", folder() / "take.wav");
+  DeviceWindow f;
+  slowedTake(f);
+  QVERIFY(!f.window->program().play.speed.changes.empty());
+  // Of twenty notes, the few that stalls of the paced devices in the two takes may cost; judged on
+  // the written time, half of them are off.
+  const QString shares = f.window->findChild<QLabel*>("lblVerdictShares")->text();
+  const QRegularExpressionMatch good = QRegularExpression("Good ([0-9]+)").match(shares);
+  QVERIFY2(good.hasMatch() && good.captured(1).toInt() >= 85, qPrintable(shares));
 }
 
 void SingAlongTest::playAlongSoundsNoMelody() {

@@ -54,6 +54,12 @@ void PlayPreparation::playGivenText(const std::string& text) {
 }
 
 void PlayPreparation::beginPlay() {
+  playStarting();
+  preparePlay();
+  playEnded();
+}
+
+void PlayPreparation::preparePlay() {
   state_.savedSelLength = host_.selectionLength();
   if (state_.playStartAtCursor) {
     host_.setShowPlayBlockChecked();
@@ -93,7 +99,7 @@ void PlayPreparation::beginPlay() {
 
 void PlayPreparation::compileForExport(const std::function<bool()>& exportTable) {
   exportTable_ = exportTable;
-  beginPlay();
+  preparePlay();
   exportTable_ = nullptr;
 }
 

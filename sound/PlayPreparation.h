@@ -51,16 +51,21 @@ class PlayPreparation : public ExportCompile {
   std::function<void()> startPlayback = [] {};
   // Told after every compile, with its result, before anything is played.
   std::function<void(int segment, int16_t result)> compiled = [](int, int16_t) {};
+  // Told as every play begins and once it has ended, whatever asked for it; Save Wav is no play.
+  std::function<void()> playStarting = [] {};
+  std::function<void()> playEnded = [] {};
 
   void beginPlay();
   // Plays a text that is not the editor's (a practice track) with the document's drone and
   // thaalam: the editor is neither read nor written, and no block or note is marked in it.
   void playGivenText(const std::string& text);
+  bool playsGivenText() const { return givenText_ != nullptr; }
   void compileForExport(const std::function<bool()>& exportTable) override;
   void putControlsBack() override;
 
  private:
   // Before any play that has or had one: the count-in follows the thaalam of the moment.
+  void preparePlay();
   bool countInInvolved() const;
   void addCountIn();
   void prepareStart();

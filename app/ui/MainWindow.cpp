@@ -100,6 +100,8 @@ MainWindow::MainWindow(Prompts* prompts, const SoundEngineFactory& makePlayback)
                                         program_.settings, program_.table, *this, *prompts_, pump_);
   preparation_->startPlayback = [this] { engine_->startPlayback(); };
   preparation_->compiled = [this](int segment, int16_t result) { compiledForPlay(segment, result); };
+  preparation_->playStarting = [this] { playStarting(); };
+  preparation_->playEnded = [this] { playEnded(); };
   buildPlayViews();
   new ScoreView(this, *menus_, editor_, program_, *follower_, *prompts_);
   saveWav_ = std::make_unique<SaveWavCommand>(program_, *this, *preparation_, *prompts_, documentsFolder());
@@ -272,13 +274,7 @@ std::optional<ExpectedPiece> MainWindow::expectedPieceOfEditor() {
 void MainWindow::playPlace(const std::string& text) {
   if (playing_ || repeat_->running()) return;
   const bool modifiedBefore = documentModified();
-  const std::string box = tempoText();
-  playing_ = true;
-  follower_->playStarted();
   preparation_->playGivenText(text);
-  follower_->playEnded();
-  playing_ = false;
-  setTempoText(box);
   keepUnchangedAfterPlay(modifiedBefore);
   if (closeAfterPlay_) close();
 }
@@ -292,7 +288,7 @@ void MainWindow::buildSingAlong() {
     takeVerdicts_->takeEnded(take.samples, take.sampleRate, piece);
   };
   singAlong_ = new SingAlongCommand(this, *menus_, editor_, program_, *engine_, *prompts_, std::move(hooks));
-  speed_->recordingTake = [this] { return singAlong_->taking() || repeat_->running(); };
+  speed_->recordingTake = [this] { return repeat_->running(); };
   speed_->refused = [this](const std::string& why) { singAlong_->lane()->setCaption(QString::fromStdString(why)); };
   takeVerdicts_->showInLane = [this](const ExpectedPiece& piece, const PitchTrack& sung, const std::string& summary) {
     PitchLane* lane = singAlong_->lane();

@@ -174,6 +174,9 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   void editorTextChanged();
   void tempoTextChanged();
   void tempoBoxLeft();
+  // Every play passes here, whatever started it (MainWindowInput.cpp).
+  void playStarting();
+  void playEnded();
   void loopPassage();
   // Practice > Repeat After Me (MainWindowRepeat.cpp): each round played as Loop Passage plays
   // its track; false when it was stopped.
@@ -247,7 +250,6 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
   std::unique_ptr<DocumentCommands> documents_;
   std::unique_ptr<SaveWavCommand> saveWav_;
   RepeatCommand* repeat_ = nullptr;
-  std::string repeatTempoBox_;  // the box as Repeat After Me found it
   TakeVerdicts* takeVerdicts_ = nullptr;
   RecentFilesMenu* recentFiles_ = nullptr;
   QFrame* saveNotice_ = nullptr;
@@ -262,6 +264,8 @@ class MainWindow : public QMainWindow, public PlayHost, public DocumentHost, pub
     bool was_;
   };
   bool playing_ = false;
+  std::string boxAtPlayStart_;
+  int16_t unitsAtPlayStart_ = 0;
   bool closeAfterPlay_ = false;
   bool endingBySignal_ = false;
   RecoveryKeeper* recovery_ = nullptr;

@@ -23,16 +23,30 @@ void MainWindow::playClicked() {
     stopClicked();
     return;
   }
-  playing_ = true;
   const bool modifiedBefore = documentModified();
-  follower_->playStarted();
-  speed_->playStarted();
   preparation_->beginPlay();
-  follower_->playEnded();
-  playing_ = false;
-  speed_->playEnded();
   keepUnchangedAfterPlay(modifiedBefore);
   if (closeAfterPlay_) close();
+}
+
+void MainWindow::playStarting() {
+  playing_ = true;
+  boxAtPlayStart_ = tempoText();
+  unitsAtPlayStart_ = program_.compiler.tempoUnits;
+  follower_->playStarted();
+  speed_->playStarted();
+}
+
+void MainWindow::playEnded() {
+  follower_->playEnded();
+  playing_ = false;
+  // A practice track, a take's place or a round leaves the tempo as it was, though its directives
+  // passed through the compiler and perhaps the box; an unchanged box would not set it again.
+  if (preparation_->playsGivenText()) {
+    program_.compiler.tempoUnits = unitsAtPlayStart_;
+    setTempoText(boxAtPlayStart_);
+  }
+  speed_->playEnded();
 }
 
 // The practice track plays in place of the editor's text; the document, its text and its stored
@@ -52,24 +66,14 @@ void MainWindow::loopPassage() {
   }
   // The passage stays marked while it loops.
   selectEditorText(static_cast<int>(passage.from), static_cast<int>(passage.to - passage.from));
-  playing_ = true;
   const bool modifiedBefore = documentModified();
   placeDrillLine();
   drill_->start(*track);
-  follower_->playStarted();
-  speed_->playStarted();
-  // The track's directives leave the box alone, so the compiler's tempo comes back by hand.
-  const int16_t boxUnits = program_.compiler.tempoUnits;
-  program_.compiler.practiceTrack = true;
+  program_.compiler.practiceTrack = true;  // its directives leave the box alone
   preparation_->playGivenText(track->text);
   program_.compiler.practiceTrack = false;
-  program_.compiler.tempoUnits = boxUnits;
-  follower_->playEnded();
   // Stop, and whatever else cuts a play short, raises the stop flag; an ending by itself does not.
   logDrill(drill_->finish(!program_.play.playStopFlag && !program_.compiler.stopRequested));
-  playing_ = false;
-  setTempoText(box);
-  speed_->playEnded();
   keepUnchangedAfterPlay(modifiedBefore);
   if (closeAfterPlay_) close();
 }

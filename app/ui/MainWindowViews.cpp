@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTextCursor>
 
+#include "app/ui/SingAlongCommand.h"
 #include "common/NumericText.h"
 #include "common/ui/Windows1252.h"
 #include "sound/ThaalamChoices.h"
@@ -105,8 +106,8 @@ void MainWindow::setShowPlayBlockChecked() {
   showPlayBlock_->setChecked(true);
 }
 bool MainWindow::loopChecked() {
-  // Repeat After Me reads Loop as its own: a round is played once, then scored.
-  return loop_->isChecked() && !(repeat_ && repeat_->running());
+  // Repeat After Me reads Loop as its own: a round is played once, then scored. A take is one pass.
+  return loop_->isChecked() && !(repeat_ && repeat_->running()) && !(singAlong_ && singAlong_->taking());
 }
 void MainWindow::showButtonReady(PlayButton button) {
   playButtons_->showButtonReady(button);

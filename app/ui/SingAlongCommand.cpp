@@ -79,23 +79,21 @@ void SingAlongCommand::singAlong(bool muteMelody) {
   lane_->setCaption({});
   lane_->setPosition(0.0);
   shownPoints_ = 0;
+  speedsShown_ = 0;
   showLane(true);
 
-  // One pass, and the melody silent for Play Along.
-  const bool loop = program_.play.loopChecked;
-  program_.play.loopChecked = false;
+  // The melody silent for Play Along.
   program_.settings.melodyMuted = muteMelody;
   timer_.start();
   hooks_.play();
   timer_.stop();
   follow();
   program_.settings.melodyMuted = false;
-  program_.play.loopChecked = loop;
   const RecordedTake take = live_.end();
   if (take.samples.empty())
     lane_->setCaption("Nothing of the piece was heard");
   else
-    hooks_.takeEnded(take, live_.piece());
+    hooks_.takeEnded(take, live_.heardPiece());
   emit takeRecorded();
 }
 
@@ -138,6 +136,10 @@ void SingAlongCommand::follow() {
   if (sung.size() > shownPoints_) {
     lane_->addSung(std::span(sung).subspan(shownPoints_));
     shownPoints_ = sung.size();
+  }
+  if (live_.speedsHeard() != speedsShown_) {
+    speedsShown_ = live_.speedsHeard();
+    lane_->setExpected(live_.heardPiece(), melamSwaraLines(program_.melam.SwaraVariants, program_.frequencies));
   }
   if (place) lane_->setPosition(*place);
 }

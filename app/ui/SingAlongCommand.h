@@ -66,6 +66,7 @@ class SingAlongCommand : public QObject {
   QTimer timer_;
   LiveTake live_;
   size_t shownPoints_ = 0;
+  size_t speedsShown_ = 0;  // the lane's notes are moved by as many changes of speed
 };
 
 }  // namespace swarodi

@@ -73,6 +73,10 @@ TakeVerdicts::Take TakeVerdicts::scored(std::vector<int16_t> samples, int32_t sa
 }
 
 void TakeVerdicts::openTake() {
+  if (const std::optional<std::string> problem = pitchTrackingProblem()) {
+    prompts_.message("A take cannot be scored: " + *problem + ".", "Open Take", PromptButtons::Ok, PromptIcon::Critical);
+    return;
+  }
   FileDialogRequest request;
   request.title = "Open Take";
   request.filter = kTakeFilter;

@@ -28,6 +28,9 @@ class LiveTake {
   // The points sung so far, on the piece's time.
   const std::vector<ContourPoint>& sung() const;
   const ExpectedPiece& piece() const { return piece_; }
+  // The notes where they were heard: moved by every change of the play's speed so far.
+  ExpectedPiece heardPiece() const { return clock_.heardPiece(piece_); }
+  size_t speedsHeard() const { return clock_.speedsHeard(); }
   // Stops listening; the take from the piece's first sample.
   RecordedTake end();
 

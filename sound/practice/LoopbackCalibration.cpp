@@ -66,7 +66,7 @@ LoopbackMeasure measureLoopback(WaveOut& output, WaveIn& input, const std::funct
   settings.sampleRate = kRate;
   if (recorder.start(settings) != device_result::kOk) {
     output.close();
-    measure.problem = input.problem().empty() ? "the sound input cannot be opened" : input.problem();
+    measure.problem = recorder.problem().empty() ? "the sound input cannot be opened" : recorder.problem();
     return measure;
   }
   const std::vector<int16_t> clicks = clickTrack();

@@ -97,6 +97,12 @@ const AubioLibrary& openedAubio() {
 }
 }  // namespace
 
+std::optional<std::string> pitchTrackingProblem() {
+  std::string failure;
+  if (aubioLibrary(failure) == nullptr) return failure;
+  return std::nullopt;
+}
+
 PitchTracker::PitchTracker(int32_t sampleRate)
     : aubio_(std::make_unique<Aubio>(openedAubio(), static_cast<uint_t>(sampleRate))) {
   track_.sampleRate = sampleRate;

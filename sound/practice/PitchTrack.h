@@ -4,7 +4,9 @@
 // share it.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace swarodi {
@@ -45,6 +47,10 @@ class PitchTracker {
   std::vector<float> tracked_;  // at the tracking rate, for the next hop
   int64_t fed_ = 0;
 };
+
+// Why no pitch can be tracked (the tracker's library is missing), asked before listening or
+// scoring so nothing is begun that would fail halfway; the trackers throw it otherwise.
+std::optional<std::string> pitchTrackingProblem();
 
 // A whole take; a long one is tracked in pieces side by side.
 PitchTrack trackPitch(std::span<const int16_t> samples, int32_t sampleRate);

@@ -30,6 +30,9 @@ TakeRecorder::~TakeRecorder() {
 int TakeRecorder::start(const RecorderSettings& settings) {
   if (recording()) return device_result::kAllocated;
   settings_ = settings;
+  // Told before the input opens, so nothing plays or records for a take that cannot be heard.
+  trackingProblem_ = pitchTrackingProblem().value_or("");
+  if (!trackingProblem_.empty()) return device_result::kError;
   const int opened = input_.open(settings.sampleRate);
   if (opened != device_result::kOk) return opened;
   tracker_ = std::make_unique<PitchTracker>(input_.sampleRate());

@@ -40,7 +40,7 @@ class TakeRecorder {
   // Opens the input: a device_result code; problem() tells why it failed.
   int start(const RecorderSettings& settings);
   bool recording() const { return tracker_ != nullptr; }
-  std::string problem() const { return input_.problem(); }
+  std::string problem() const { return trackingProblem_.empty() ? input_.problem() : trackingProblem_; }
 
   // Reads what the input heard, then asks where the piece is by the output's clock now (empty
   // while none of it sounds: before its first sample, between segments, paused or after its
@@ -71,6 +71,7 @@ class TakeRecorder {
 
   WaveIn& input_;
   RecorderSettings settings_;
+  std::string trackingProblem_;
   std::unique_ptr<PitchTracker> tracker_;
   std::vector<int16_t> heard_;
   std::vector<Anchor> anchors_;

@@ -133,11 +133,50 @@ TEST(PieceClock, BlockMomentsReadAsTheExpectedNotesTimesAcrossSegments) {
     for (int k = 0; k <= table.lastBlockIndex; ++k) {
       EXPECT_NEAR(*clock.secondsAt({k, 0, 0, 0, rate}), piece.notes[firstNote + 4 * k].onsetSeconds, 1e-3) << text << k;
       EXPECT_NEAR(*clock.secondsAt({k, 2205, 0, 0, rate, 0, 1.0, 2205}), piece.notes[firstNote + 4 * k].onsetSeconds + 0.2, 1e-3);
-      // Heard at half speed, 0.2 s into the block is 0.1 s of its writing.
-      EXPECT_NEAR(*clock.secondsAt({k, 2205, 0, 0, rate, 0, 2.0, 2205}), piece.notes[firstNote + 4 * k].onsetSeconds + 0.1, 1e-3);
     }
     EXPECT_FALSE(clock.secondsAt({table.lastBlockIndex + 1, 0, 0, 0, rate}));
   }
+}
+
+// The play slowed to 80 % from the second bar and back to its speed from the third: the clock
+// and the notes read the time as heard, stretched between the two changes only.
+TEST(PieceClock, TheTimeAfterAChangeOfSpeedIsStretchedByIt) {
+  test::CompileFixture fixture(3, 4);
+  ASSERT_EQ(fixture.play("sa ri ga ma | pa da ni Sa | Sa ni da pa -"), 0);
+  const BlockTable& table = fixture.program.table;
+  ASSERT_GE(table.lastBlockIndex, 2);
+  const SampleClock rate(fixture.program.settings.sampleRate);
+  ExpectedPiece written;
+  appendTable(written, table, rate.rate(), 0.0, 0);
+  ASSERT_GE(written.notes.size(), 12u);
+  PieceClock clock;
+  clock.segmentCompiled(0, table);
+  const double bar2 = written.notes[4].onsetSeconds, bar3 = written.notes[8].onsetSeconds;
+  const double heardBar3 = bar2 + 1.25 * (bar3 - bar2);
+  const int64_t tenth = rate.rate() / 10;
+  struct Read {
+    int block;
+    double scale;
+    double heard;
+  };
+  for (const Read& read : {Read{0, 1.0, 0.1}, {1, 1.25, bar2 + 0.1}, {2, 1.0, heardBar3 + 0.1}}) {
+    EXPECT_NEAR(*clock.secondsAt({read.block, tenth, 0, 0, rate, 0, read.scale, tenth}), read.heard, 1e-3) << read.block;
+  }
+  EXPECT_EQ(clock.speedsHeard(), 2u);
+  const ExpectedPiece heard = clock.heardPiece(written);
+  EXPECT_NEAR(heard.notes[2].onsetSeconds, written.notes[2].onsetSeconds, 1e-9);
+  EXPECT_NEAR(heard.notes[4].onsetSeconds, bar2, 1e-9);
+  EXPECT_NEAR(heard.notes[6].endSeconds, bar2 + 1.25 * (written.notes[6].endSeconds - bar2), 1e-9);
+  EXPECT_NEAR(heard.notes[10].onsetSeconds, heardBar3 + written.notes[10].onsetSeconds - bar3, 1e-9);
+  EXPECT_NEAR(heard.lengthSeconds, written.lengthSeconds + 0.25 * (bar3 - bar2), 1e-9);
+  ASSERT_EQ(heard.contour.size(), written.contour.size());
+  for (size_t k = 0; k < heard.contour.size(); ++k)
+    EXPECT_NEAR(heard.contour[k].seconds, clock.heardSeconds(written.contour[k].seconds), 1e-9);
+
+  // The piece begun again is heard as written until its speed changes.
+  clock.segmentCompiled(0, table);
+  EXPECT_NEAR(*clock.secondsAt({2, 0, 0, 0, rate}), bar3, 1e-3);
+  EXPECT_EQ(clock.speedsHeard(), 0u);
 }
 
 }  // namespace

@@ -292,6 +292,16 @@ TEST(ScoreCommand, ScoresARecordingAndRefusesWhatItCannotRead) {
     EXPECT_NE(outcome.output.find(refusal.message), std::string::npos) << outcome.output;
     EXPECT_EQ(outcome.output.find("\"result\""), std::string::npos) << outcome.output;
   }
+  // Without the pitch tracker's library the run fails naming the package, never aborts.
+  setenv("SWARODI_MISSING_LIBRARY", SWARODI_AUBIO_SONAME, 1);
+  const CliOutcome untracked = runCli("score " + text + " --take " + take + " --instrument 0");
+  unsetenv("SWARODI_MISSING_LIBRARY");
+  EXPECT_EQ(untracked.status, 1) << untracked.output;
+  EXPECT_NE(untracked.output.find("swarodi-cli: The pitch tracking library " SWARODI_AUBIO_SONAME
+                                  " is not installed (Debian package libaubio5)"),
+            std::string::npos)
+      << untracked.output;
+  EXPECT_EQ(untracked.output.find("\"result\""), std::string::npos) << untracked.output;
   fs::remove_all(folder);
 }
 

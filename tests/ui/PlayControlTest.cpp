@@ -86,6 +86,15 @@ void PlayControlTest::buttonStatesThroughPlayPauseAndStop() {
   QVERIFY(after.play && !after.pause && after.stop && !after.locked);
   QCOMPARE(picture(f, "picPl_0"), QString("playG.bmp"));
   QCOMPARE(picture(f, "picPl_1"), QString("pausedis.bmp"));
+  QCOMPARE(picture(f, "picPl_2"), QString("stopg.bmp"));
+
+  // A play that ends by itself leaves the buttons as Stop does, Stop still ready.
+  f.playback().holdUntilStopped = false;
+  f.playback().whilePlaying = nullptr;
+  f.window->playClicked();
+  const Buttons ended = buttonsOf(f);
+  QVERIFY(ended.play && !ended.pause && ended.stop && !ended.locked);
+  QCOMPARE(picture(f, "picPl_2"), QString("stopg.bmp"));
 
   // Pause, Stop, then a new play: the first Pause pauses the new play.
   f.playback().log.clear();

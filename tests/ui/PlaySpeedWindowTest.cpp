@@ -1,13 +1,19 @@
 // The speed of a play changed while it sounds, as a user does it: the keys, the tempo box, and
-// Keep This Tempo afterwards; the document keeps its tempo unless kept.
+// Keep This Tempo afterwards; the document keeps its tempo unless kept. Every way of starting a
+// play that records no take allows it.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
 
 #include "app/ui/SingAlongCommand.h"
 #include "support/UiTestSupport.h"
@@ -20,7 +26,8 @@ class PlaySpeedWindowTest : public QObject {
   void keysAndBoxChangeTheSpeedHeard();
   void keepThisTempoWritesTheTempoHeard();
   void aDrillShowsTheTempoHeard();
-  void aTakeIsPlayedAsWritten();
+  void aRepeatIsPlayedAsWritten();
+  void everyWayOfPlayingLetsTheSpeedChange();
 };
 
 namespace {
@@ -145,43 +152,103 @@ void PlaySpeedWindowTest::aDrillShowsTheTempoHeard() {
   QVERIFY2(turn->second < std::prev(turn)->second * 0.85, qPrintable(QString("%1 then %2").arg(std::prev(turn)->second).arg(turn->second)));
 }
 
-// A take is placed on the written tempo: while Sing Along or Repeat After Me records, the keys
-// and the box leave the speed alone, the box says so, and the next plain play may change it again.
-void PlaySpeedWindowTest::aTakeIsPlayedAsWritten() {
+// Repeat After Me places each answer on the written tempo: while it records, the keys and the
+// box leave the speed alone, the box says so, and the next plain play may change it again.
+void PlaySpeedWindowTest::aRepeatIsPlayedAsWritten() {
   qputenv("SWARODI_AUDIO_IN", "null");
-  const std::vector<std::pair<const char*, std::function<void(test::WindowFixture&)>>> takes{
-      {"Sing Along", [](test::WindowFixture& f) { f.window->singAlong().singAlong(false); }},
-      {"Repeat After Me", [](test::WindowFixture& f) { f.find<QAction>("mnuRepeatAfterMe")->trigger(); }}};
-  for (const auto& [name, take] : takes) {
+  test::WindowFixture f;
+  auto* editor = f.find<QPlainTextEdit>("txtComp");
+  auto* box = f.find<QLineEdit>("txtTempo");
+  editor->setPlainText(kPiece);
+  box->setText("20");
+  const PlaySpeed& speed = f.window->program().play.speed;
+  int yields = 0;
+  bool tried = false;
+  f.playback().everyYield = [&] {
+    if (++yields != 2) return;
+    tried = true;
+    QVERIFY(!f.find<QAction>("mnuSlower")->isEnabled() && !f.find<QAction>("mnuFaster")->isEnabled());
+    QTest::keyClick(editor, Qt::Key_Minus, Qt::ControlModifier);
+    f.find<QAction>("mnuFaster")->trigger();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "40");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->text(), QString("20"));
+    QVERIFY(f.window->singAlong().lane()->caption().contains("stays as written"));
+  };
+  f.find<QAction>("mnuRepeatAfterMe")->trigger();
+  f.playback().everyYield = nullptr;
+  QVERIFY(tried);
+  QVERIFY(speed.changes.empty() && speed.requested == PlaySpeed::kWritten);
+  QCOMPARE(box->text(), QString("20"));
+
+  playWith(f, {{2, [&] { f.find<QAction>("mnuSlower")->trigger(); }}});
+  QVERIFY(!speed.changes.empty());
+}
+
+void PlaySpeedWindowTest::everyWayOfPlayingLetsTheSpeedChange() {
+  namespace fs = std::filesystem;
+  QTemporaryDir dir;
+  const fs::path folder = dir.path().toStdString();
+  // A take with its third note sung wrong, so the verdicts list a place to play.
+  std::ofstream(folder / "sung.txt") << "sa ri pa ma pa -";
+  const std::string render = "cd '" + folder.string() + "' && SWARODI_AUDIO=null '" + SWARODI_CLI_PATH +
+                             "' render sung.txt -o take.wav >/dev/null 2>&1";
+  QVERIFY(std::system(render.c_str()) == 0);
+
+  const auto loopPassage = [](test::WindowFixture& f) {
+    QTimer::singleShot(0, [] {
+      if (QWidget* dialog = QApplication::activeModalWidget())
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cmdPlay"), Qt::LeftButton);
+    });
+    f.find<QAction>("mnuLoopPassage")->trigger();
+  };
+  const auto worstPlace = [&](test::WindowFixture& f) {
+    f.prompts.fileAnswers.push_back((folder / "take.wav").string());
+    f.find<QAction>("mnuOpenTake")->trigger();
+    auto* places = f.find<QListWidget>("lstWorstPlaces");
+    QVERIFY(places->count() > 0);
+    QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, places->visualItemRect(places->item(0)).center());
+  };
+  const std::vector<std::pair<const char*, std::function<void(test::WindowFixture&)>>> ways{
+      {"Play", [](test::WindowFixture& f) { f.window->playClicked(); }},
+      {"Loop Passage", loopPassage},
+      {"a take's place", worstPlace},
+  };
+  for (const auto& [way, play] : ways) {
     test::WindowFixture f;
-    auto* editor = f.find<QPlainTextEdit>("txtComp");
     auto* box = f.find<QLineEdit>("txtTempo");
-    editor->setPlainText(kPiece);
+    f.typeText("sa ri ga ma pa -");
     box->setText("20");
-    const PlaySpeed& speed = f.window->program().play.speed;
-    int yields = 0;
-    bool tried = false;
-    f.playback().everyYield = [&] {
-      if (++yields != 2) return;
-      tried = true;
-      QVERIFY2(!f.find<QAction>("mnuSlower")->isEnabled() && !f.find<QAction>("mnuFaster")->isEnabled(), name);
-      QTest::keyClick(editor, Qt::Key_Minus, Qt::ControlModifier);
+    f.window->program().document.documentModified = 0;
+    bool heard = false;
+    bool faster = false;
+    int requested = 0;
+    QString boxAfterFaster, boxAfterNought;
+    f.playback().whilePlaying = [&] {
+      if (heard) return;  // the first pass is enough
+      heard = true;
+      faster = f.find<QAction>("mnuFaster")->isEnabled();
       f.find<QAction>("mnuFaster")->trigger();
+      requested = f.window->program().play.speed.requested;
+      if (!box->isVisible()) return;  // a practice track's directive hides it
+      boxAfterFaster = box->text();
+      // Nought is no tempo: leaving the box shows the one heard again.
+      QApplication::setActiveWindow(f.window.get());  // a closed dialog may have left none active
       box->setFocus();
       box->selectAll();
-      QTest::keyClicks(box, "40");
-      QTest::keyClick(box, Qt::Key_Return);
-      QCOMPARE(box->text(), QString("20"));
-      QVERIFY2(f.window->singAlong().lane()->caption().contains("stays as written"), name);
+      QTest::keyClicks(box, "0");
+      f.find<QPlainTextEdit>("txtComp")->setFocus();
+      boxAfterNought = box->text();
     };
-    take(f);
-    f.playback().everyYield = nullptr;
-    QVERIFY2(tried, name);
-    QVERIFY2(speed.changes.empty() && speed.requested == PlaySpeed::kWritten, name);
+    play(f);
+    QVERIFY2(heard && faster, way);
+    QCOMPARE(requested, 105);
+    QVERIFY2(boxAfterNought == boxAfterFaster, qPrintable(QString("%1: %2 then %3").arg(way, boxAfterFaster, boxAfterNought)));
     QCOMPARE(box->text(), QString("20"));
-
-    playWith(f, {{2, [&] { f.find<QAction>("mnuSlower")->trigger(); }}});
-    QVERIFY2(!speed.changes.empty(), name);
+    QVERIFY2(!f.window->documentModified(), way);
+    QVERIFY2(!f.find<QAction>("mnuFaster")->isEnabled(), way);
   }
 }
 

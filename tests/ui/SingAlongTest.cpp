@@ -2,10 +2,13 @@
 // real-time pace while a render of it is heard as the singer, and the sung curve must land on
 // the expected one; Play Along's output holds no melody; an input that cannot open is told.
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QTest>
+#include <QTimer>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "app/ui/SingAlongCommand.h"
@@ -55,7 +58,9 @@ class SingAlongTest : public QObject {
  private slots:
   void init();
   void theSungCurveLandsOnTheExpectedOne();
+  void aTakeSungAsHeardAfterAChangeOfSpeedIsGood();
   void playAlongSoundsNoMelody();
+  void withLoopATakeIsOnePass();
   void anInputThatCannotOpenIsToldAndNothingPlays();
   void aCalibrationThatHearsNoClickStoresNothing();
 
@@ -134,6 +139,39 @@ void SingAlongTest::theSungCurveLandsOnTheExpectedOne() {
            qPrintable(shares));
 }
 
+// Slowed to 80 % early in the piece: what the first take's play sounded is sung in a second take
+// slowed alike, and its notes are judged where they were heard.
+void SingAlongTest::aTakeSungAsHeardAfterAChangeOfSpeedIsGood() {
+  const char* piece = "sa ri ga ma | pa da ni Sa | Sa ni da pa | ma ga ri sa | sa ri ga ma |";
+  QVERIFY(render(piece, folder() / "take.wav"));
+  const auto slowedTake = [&](DeviceWindow& f) {
+    f.window->program().play.countInChecked = false;
+    QTimer watch;
+    bool asked = false;
+    connect(&watch, &QTimer::timeout, [&] {
+      if (asked || !f.window->singAlong().taking() || f.window->singAlong().lane()->model().position() < 0.3) return;
+      asked = true;
+      for (int k = 0; k < 4; ++k) f.window->findChild<QAction*>("mnuSlower")->trigger();
+    });
+    watch.start(5);
+    f.singAlong("mnuSingAlong", piece);
+    QVERIFY(asked);
+  };
+  {
+    DeviceWindow f;
+    slowedTake(f);
+  }
+  fs::rename(folder() / "heard.wav", folder() / "take.wav");
+  DeviceWindow f;
+  slowedTake(f);
+  QVERIFY(!f.window->program().play.speed.changes.empty());
+  // Of twenty notes, the few that stalls of the paced devices in the two takes may cost; judged on
+  // the written time, half of them are off.
+  const QString shares = f.window->findChild<QLabel*>("lblVerdictShares")->text();
+  const QRegularExpressionMatch good = QRegularExpression("Good ([0-9]+)").match(shares);
+  QVERIFY2(good.hasMatch() && good.captured(1).toInt() >= 85, qPrintable(shares));
+}
+
 void SingAlongTest::playAlongSoundsNoMelody() {
   // Neither sa nor pa, which the drone sounds.
   const std::string text = "ri ga ma da ni ri ga ma -";
@@ -162,6 +200,26 @@ void SingAlongTest::playAlongSoundsNoMelody() {
   }
   QVERIFY2(melodic < 20, qPrintable(QString::number(melodic)));
   QVERIFY(!f.window->program().settings.melodyMuted);
+}
+
+void SingAlongTest::withLoopATakeIsOnePass() {
+  qputenv("SWARODI_AUDIO_IN", "null");
+  test::WindowFixture f;
+  f.typeText(kPiece);
+  f.find<QCheckBox>("chkLoop")->setChecked(true);
+  int loops = 0;
+  f.playback().everyYield = [&] {
+    loops = f.playback().engine().driver().counts.loopRestarts;
+    if (loops > 0) f.window->stopClicked();
+  };
+  QSignalSpy recorded(&f.window->singAlong(), &SingAlongCommand::takeRecorded);
+  f.find<QAction>("mnuSingAlong")->trigger();
+  QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 1, 30000);
+  QCOMPARE(loops, 0);
+  QVERIFY(!f.window->program().play.playStopFlag);  // it ended by itself
+  // The box is left as the user set it, for the next Play.
+  QVERIFY(f.find<QCheckBox>("chkLoop")->isChecked());
+  QVERIFY(f.window->program().play.loopChecked);
 }
 
 void SingAlongTest::anInputThatCannotOpenIsToldAndNothingPlays() {

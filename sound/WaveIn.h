@@ -23,9 +23,11 @@ class WaveIn {
   virtual int64_t droppedSamples() const { return 0; }
   // How long after it is heard a sample can be read, as the device tells it.
   virtual double latencySeconds() const { return 0.0; }
-  // Told once the piece being sung along with is first heard: a recording standing in for the
-  // singer begins again from its start, as a singer would begin with the piece.
-  virtual void pieceBegins() {}
+  // Told once the piece being sung along with is first heard, `pieceSeconds` into it: a recording
+  // standing in for the singer begins again, as far into itself, as a singer would begin with
+  // the piece even when the listener noticed it late. True when it did: what it has sung of the
+  // piece so far can be read at once.
+  virtual bool pieceBegins(double /*pieceSeconds*/) { return false; }
   // Nothing more will come: a file's end.
   virtual bool ended() const { return false; }
   // Why the last open failed, in words for a message.

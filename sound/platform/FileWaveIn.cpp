@@ -46,10 +46,13 @@ size_t FileWaveIn::read(std::span<int16_t> out) {
   return count;
 }
 
-void FileWaveIn::pieceBegins() {
-  if (!open_ || fast_) return;
+bool FileWaveIn::pieceBegins(double pieceSeconds) {
+  if (!open_ || fast_) return false;
   handed_ = 0;
-  openedAt_ = std::chrono::steady_clock::now();
+  openedAt_ = std::chrono::steady_clock::now() -
+              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                  std::chrono::duration<double>(std::max(0.0, pieceSeconds)));
+  return true;
 }
 
 int FileWaveIn::close() {

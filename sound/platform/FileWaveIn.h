@@ -17,7 +17,7 @@ class FileWaveIn : public WaveIn {
   int open(int32_t sampleRate) override;
   int32_t sampleRate() const override { return rate_; }
   size_t read(std::span<int16_t> out) override;
-  void pieceBegins() override;
+  bool pieceBegins(double pieceSeconds) override;
   bool ended() const override { return open_ && handed_ >= samples_.size(); }
   std::string problem() const override { return problem_; }
   int close() override;

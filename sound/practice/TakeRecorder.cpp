@@ -38,6 +38,7 @@ int TakeRecorder::start(const RecorderSettings& settings) {
   tracker_ = std::make_unique<PitchTracker>(input_.sampleRate());
   heard_.clear();
   anchors_.clear();
+  lastClock_.reset();
   sung_.clear();
   framesPlaced_ = 0;
   latency_ = input_.latencySeconds() + settings.extraDelaySeconds;
@@ -46,25 +47,29 @@ int TakeRecorder::start(const RecorderSettings& settings) {
 
 void TakeRecorder::poll(const std::function<std::optional<double>()>& pieceClock) {
   if (!recording()) return;
-  int16_t chunk[kReadChunk];
-  const size_t before = heard_.size();
-  for (size_t got; (got = input_.read(chunk)) > 0;) heard_.insert(heard_.end(), chunk, chunk + got);
-  tracker_->feed(std::span<const int16_t>(heard_).subspan(before));
-
-  const double inputSeconds = static_cast<double>(heard_.size()) / input_.sampleRate();
+  readInput();
   if (const std::optional<double> pieceSecondsNow = pieceClock()) {
+    // A stand-in singer starts where the piece is, however late this poll came.
+    if (anchors_.empty() && input_.pieceBegins(*pieceSecondsNow)) readInput();
+    const double inputSeconds = static_cast<double>(heard_.size()) / input_.sampleRate();
     Anchor anchor{inputSeconds, *pieceSecondsNow, inputSeconds + latency_ - *pieceSecondsNow, 0};
     const bool stalled = lastClock_ && anchor.pieceSeconds - lastClock_->pieceSeconds <
                                            kStalledShare * (inputSeconds - lastClock_->inputSeconds);
     if (!anchors_.empty())
       anchor.run = anchors_.back().run + (anchor.offset > offsetAt(anchors_.size() - 1, false) + kOffsetJumpSeconds);
-    if (anchors_.empty()) input_.pieceBegins();
     if (!stalled) anchors_.push_back(anchor);
     lastClock_ = anchor;
   } else {
     lastClock_.reset();
   }
   placeNewFrames();
+}
+
+void TakeRecorder::readInput() {
+  int16_t chunk[kReadChunk];
+  const size_t before = heard_.size();
+  for (size_t got; (got = input_.read(chunk)) > 0;) heard_.insert(heard_.end(), chunk, chunk + got);
+  tracker_->feed(std::span<const int16_t>(heard_).subspan(before));
 }
 
 double TakeRecorder::offsetAt(size_t anchor, bool lookAhead) const {

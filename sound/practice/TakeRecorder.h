@@ -64,6 +64,7 @@ class TakeRecorder {
     double offset;  // input seconds minus piece seconds, for the same moment
     int run;        // anchors between two jumps of the offset: a pause or a new segment
   };
+  void readInput();
   void placeNewFrames();
   // The offset at an anchor: the largest of its run's near it, since both delays only lower it.
   double offsetAt(size_t anchor, bool lookAhead) const;

@@ -79,11 +79,17 @@ TEST_F(AudioInputChoice, NullHearsNothingAndAFileIsHeardAtItsOwnRate) {
   // Sung along with a piece, it begins again with it.
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   ASSERT_GT(paced->read(out), 0u);
-  paced->pieceBegins();
+  EXPECT_TRUE(paced->pieceBegins(0.0));
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   const size_t again = paced->read(out);
   ASSERT_GT(again, 0u);
   EXPECT_EQ(std::vector<int16_t>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(again)), counting(again));
+  // Noticed late, it is as far into itself as the piece is: that much is there at once.
+  EXPECT_TRUE(paced->pieceBegins(0.5));
+  const size_t caughtUp = paced->read(out);
+  ASSERT_GE(caughtUp, 11025u);
+  EXPECT_EQ(std::vector<int16_t>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(caughtUp)), counting(caughtUp));
+  EXPECT_FALSE(fast->pieceBegins(0.5));
 }
 
 TEST_F(AudioInputChoice, WhatCannotBeHeardIsSaidInWords) {

@@ -4,11 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <thread>
 
+#include "ClockReadingPump.h"
 #include "CompileFixture.h"
 #include "TablePhrases.h"
 #include "program/platform/DeviceSoundEngine.h"
@@ -114,27 +113,7 @@ TEST(DeviceClock, AksharamFromTheCycleClock) {
   EXPECT_EQ(manualThaalamPosition({0, 0, 0, 3, {}}, 0), ThaalamPosition{});
 }
 
-// A play on a real engine, the clock read at every yield of the driver.
-class ClockReadingPump : public EventPump {
- public:
-  struct Reading {
-    int64_t played;
-    std::optional<BlockMoment> moment;
-  };
-  void yield() override { read(); }
-  void waitForProgress(int maxMs) override {
-    read();
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(maxMs, 2)));
-  }
-  void read() {
-    if (engine == nullptr || !engine->driver().playBusy || !engine->device().waveIsOpen) return;
-    readings.push_back({engine->backends().wave->playedSamples(), engine->soundingMoment()});
-    if (nullWave != nullptr) nullWave->complete();  // the null device hears one block a yield
-  }
-  DeviceSoundEngine* engine = nullptr;
-  NullWaveOut* nullWave = nullptr;
-  std::vector<Reading> readings;
-};
+using test::ClockReadingPump;
 
 // Where each note of the table is heard to begin, in samples from the start of the piece: the
 // onsets the synthesizer's own phrase scripts give its voices (a plain glide's pluck or tongue

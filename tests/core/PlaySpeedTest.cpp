@@ -4,14 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
+#include "ClockReadingPump.h"
 #include "CompileFixture.h"
 #include "TablePhrases.h"
 #include "notation/BlockTable.h"
@@ -152,30 +151,17 @@ struct SpeedPlay {
   std::vector<int16_t> samples;
   std::vector<SpeedChange> changes;
   int64_t askedAt = -1;  // device samples heard when it was asked
-  struct Reading {
-    int64_t played;
-    std::optional<BlockMoment> moment;
-  };
-  std::vector<Reading> readings;
+  std::vector<test::ClockReadingPump::Reading> readings;
 };
 
-class SpeedPump : public EventPump {
+class SpeedPump : public test::ClockReadingPump {
  public:
-  void yield() override { read(); }
-  void waitForProgress(int maxMs) override {
-    read();
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(maxMs, 2)));
-  }
-  void read() {
-    if (engine == nullptr || !engine->driver().playBusy || !engine->device().waveIsOpen) return;
-    const int64_t played = engine->backends().wave->playedSamples();
-    play.readings.push_back({played, engine->soundingMoment()});
+  void heard(int64_t played) override {
     if (play.askedAt < 0 && ask(*engine)) {
       play.askedAt = played;
       speed->request(percent);
     }
   }
-  DeviceSoundEngine* engine = nullptr;
   PlaySpeed* speed = nullptr;
   int percent = 100;
   std::function<bool(DeviceSoundEngine&)> ask;
@@ -209,6 +195,7 @@ SpeedPlay playWithSpeedChange(test::CompileFixture& fixture, const std::string& 
   std::filesystem::remove(heard);
   const std::optional<WavSamples> wav = parseWav(bytes);
   EXPECT_TRUE(wav);
+  pump.play.readings = pump.readings;
   pump.play.changes = fixture.program.play.speed.changes;
   if (wav) pump.play.samples = wav->samples;
   return pump.play;
@@ -364,7 +351,7 @@ void expectEveryNoteOnceWithTheBox(const BlockTable& table, const SpeedPlay& pla
     }
   }
   std::vector<Onset> shown;
-  for (const SpeedPlay::Reading& r : play.readings) {
+  for (const test::ClockReadingPump::Reading& r : play.readings) {
     if (!r.moment || r.moment->block > table.lastBlockIndex) continue;
     const std::optional<EditorSelection> note = soundingNoteSelection(table, *r.moment, 0, 0);
     if (note && (shown.empty() || shown.back().textStart != note->start + 1)) shown.push_back({r.played, note->start + 1});
@@ -401,7 +388,7 @@ TEST(PlaySpeedChange, EveryNoteIsHeardOnceAndTheBoxAndTheStripFollow) {
     expectEveryNoteOnceWithTheBox(fixture.program.table, play, landed / kAksharamSamples * kAksharamUnits, c.percent);
     // The strip's aksharam: the written spacing up to the change, the new one after it.
     const double after = kAksharamSamples * 100.0 / c.percent;
-    for (const SpeedPlay::Reading& r : play.readings) {
+    for (const test::ClockReadingPump::Reading& r : play.readings) {
       if (!r.moment || r.moment->block > fixture.program.table.lastBlockIndex) continue;
       const double cells = r.played < landed ? static_cast<double>(r.played) / kAksharamSamples
                                              : static_cast<double>(landed / kAksharamSamples) +

@@ -21,6 +21,9 @@ constexpr double kArrivalShareOfStep = 0.4;
 constexpr double kWidestArrivalCents = 100.0;
 constexpr int kArrivalFrames = 3;
 constexpr int kAwayFrames = 2;
+// Under the echo of the note left, the tracker may lock onto the two tones' common low pitch, an
+// octave or more from both; folded it can look like the note left, but the voice has moved.
+constexpr double kMixtureCents = 1200.0 - kArrivalCents;
 // However short the note, a voice this late is still looked for.
 constexpr double kShortLate = 0.12;
 // A note needs this share of its steady part voiced to count as sung.
@@ -83,9 +86,34 @@ class TakeReader {
   std::vector<double> cents_;
 };
 
+// The first of the frames just before `held` that are neither the note left nor the note reached,
+// in the octave the note is mostly sung in; `held` where there are none.
+size_t firstOfMixture(const TakeReader& take, size_t first, size_t held, double left, const ExpectedNote& reached) {
+  std::vector<double> sung;
+  for (size_t f = held; f < take.frameAt(reached.endSeconds); ++f)
+    if (!std::isnan(take.cents(f))) sung.push_back(take.cents(f));
+  if (sung.empty()) return held;
+  const double shift = 1200.0 * static_cast<double>(std::lround((median(sung) - reached.cents) / 1200.0));
+  const auto mixture = [&](size_t f) {
+    const double c = take.cents(f);
+    return !std::isnan(c) && std::abs(c - left - shift) >= kMixtureCents &&
+           std::abs(c - reached.cents - shift) >= kMixtureCents;
+  };
+  size_t from = held;
+  while (from > first && mixture(from - 1)) --from;
+  return from;
+}
+
+// heard: when the note began; pitched: when its own pitch shows, where its pitch is read from.
+struct Arrival {
+  double heard;
+  double pitched;
+};
+
 // The first moment near the written time where the voice comes to the note from elsewhere;
 // empty where it was there already (a repeated note) or never came.
-std::optional<double> arrival(const TakeReader& take, const ExpectedNote& note, const ExpectedNote* before) {
+
+std::optional<Arrival> arrival(const TakeReader& take, const ExpectedNote& note, const ExpectedNote* before) {
   // A glide has no moment of arrival to time: it reaches the note gradually.
   if (note.glidedInto) return std::nullopt;
   int octaves = 0;
@@ -108,8 +136,13 @@ std::optional<double> arrival(const TakeReader& take, const ExpectedNote& note, 
       // Out of silence, or on a new breath, the sound begins before its pitch is clear.
       const bool fromNothing = note.phraseStart || (f > 0 && std::isnan(take.cents(f - 1)));
       const double pitched = take.secondsOf(f);
-      const auto sounded = fromNothing ? take.attackNear(pitched, pitched - kLongestAttack, pitched) : std::nullopt;
-      return sounded.value_or(pitched) - note.onsetSeconds;
+      if (fromNothing) {
+        const double sounded = take.attackNear(pitched, pitched - kLongestAttack, pitched).value_or(pitched);
+        return Arrival{sounded - note.onsetSeconds, sounded - note.onsetSeconds};
+      }
+      if (!before) return Arrival{pitched - note.onsetSeconds, pitched - note.onsetSeconds};
+      const double departed = take.secondsOf(firstOfMixture(take, first, f, before->cents, note));
+      return Arrival{departed - note.onsetSeconds, pitched - note.onsetSeconds};
     }
     // A single unclear frame inside a held note is the tracker's, not the voice leaving.
     awayFrames = take.near(f, note.cents, within) ? 0 : awayFrames + 1;
@@ -216,10 +249,13 @@ const char* verdictName(Verdict verdict) {
 TakeScore scoreTake(const ExpectedPiece& piece, const PitchTrack& track, const ScoreThresholds& thresholds) {
   const TakeReader take(track, piece.saHz);
   std::vector<std::optional<double>> pitched;
+  std::vector<std::optional<double>> arrived;
   std::vector<double> found;
   for (size_t k = 0; k < piece.notes.size(); ++k) {
-    pitched.push_back(arrival(take, piece.notes[k], k > 0 ? &piece.notes[k - 1] : nullptr));
-    if (pitched.back()) found.push_back(*pitched.back());
+    const auto at = arrival(take, piece.notes[k], k > 0 ? &piece.notes[k - 1] : nullptr);
+    pitched.push_back(at ? std::optional(at->pitched) : std::nullopt);
+    arrived.push_back(at ? std::optional(at->heard) : std::nullopt);
+    if (at) found.push_back(at->heard);
   }
   // A note the voice was already on when it began is taken to come about as late as the others.
   const double usual = found.empty() ? 0.0 : median(found);
@@ -227,7 +263,7 @@ TakeScore scoreTake(const ExpectedPiece& piece, const PitchTrack& track, const S
   TakeScore score;
   for (size_t k = 0; k < piece.notes.size(); ++k) {
     const bool attacked = !piece.notes[k].glidedInto;
-    const auto heard = pitched[k] || !attacked ? pitched[k] : reattack(take, piece.notes[k], usual);
+    const auto heard = arrived[k] || !attacked ? arrived[k] : reattack(take, piece.notes[k], usual);
     score.notes.push_back(judge.judge(piece.notes[k], pitched[k], heard, usual));
     ++score.counts[static_cast<size_t>(score.notes.back().verdict)];
   }

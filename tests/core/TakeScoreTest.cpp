@@ -38,6 +38,8 @@ const TakeCase kCases[] = {
     {"OctavesVeenaDrone", "sa pa Sa pa sa .pa .da sa -", 0, 5, false},
     {"DescendingFlute", "Sa ni da pa -", 3, 0, false},
     {"DescendingFlute2DroneBeats", "Sa ni da pa ma ga ri sa -", 4, 5, true},
+    {"WideStepsFlute", "sa ga pa Sa pa ga sa -", 3, 0, false},
+    {"WideStepsFlute2DroneBeats", "sa ga pa Sa pa ga sa -", 4, 5, true},
 };
 
 // A compiled text, and its render with the table's pitch words changed by `respell`.

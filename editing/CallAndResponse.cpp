@@ -6,6 +6,7 @@
 #include <span>
 
 #include "common/NumericText.h"
+#include "notation/NotationTokens.h"
 #include "notation/PlayTextLimit.h"
 #include "notation/TextCompiler.h"
 #include "sound/PlayHost.h"
@@ -87,12 +88,11 @@ struct Piece {
   int speedAfter = 0;
 };
 
-// Cuts a passage as the compiler reads it: comments and directives hide their characters.
+// Cuts a passage at its bars (and, atMarks, its thaalam marks), read through the notation's tokens.
 std::vector<Piece> cutPassage(std::string_view text, TextRange passage, bool atMarks) {
   std::vector<Piece> pieces;
   Context context;
   Piece piece{{passage.from, passage.from}, context};
-  int comment = 0;
   const auto close = [&](size_t end, size_t next) {
     piece.range.to = end;
     piece.speedAfter = context.speed;
@@ -100,17 +100,14 @@ std::vector<Piece> cutPassage(std::string_view text, TextRange passage, bool atM
       pieces.push_back(piece);
     piece = {{next, next}, context};
   };
-  for (size_t i = passage.from; i < passage.to; ++i) {
+  std::vector<NotationToken> tokens;
+  TokenizerState state;
+  tokenizeNotation(text.substr(passage.from, passage.to - passage.from), state, tokens);
+  for (const NotationToken& token : tokens) {
+    const size_t i = passage.from + static_cast<size_t>(token.start);
     const char c = text[i];
-    if (comment > 0) {
-      comment += c == '[' ? 1 : (c == ']' ? -1 : 0);
-      continue;
-    }
-    if (c == '[') {
-      comment = 1;
-    } else if (c == '{') {
-      const size_t end = std::min(text.find('}', i + 1), passage.to - 1);
-      const std::string_view directive = text.substr(i, end - i + 1);
+    if (token.kind == TokenKind::Directive) {
+      const std::string_view directive = text.substr(i, static_cast<size_t>(token.length));
       if (directive.find_first_of("mM") != std::string_view::npos) {
         context.melam = compiledPartOf(directive);
         context.melamAt = i;
@@ -119,14 +116,11 @@ std::vector<Piece> cutPassage(std::string_view text, TextRange passage, bool atM
         context.tempo = compiledPartOf(directive);
         context.tempoAt = i;
       }
-      i = end;
-    } else if (c == '(') {
-      context.speed = std::min(context.speed + 1, kDeepestSpeed);
-    } else if (c == ')') {
-      context.speed = std::max(context.speed - 1, 0);
-    } else if (c == '|') {
+    } else if (token.kind == TokenKind::Speed) {
+      context.speed = c == '(' ? std::min(context.speed + 1, kDeepestSpeed) : std::max(context.speed - 1, 0);
+    } else if (token.kind == TokenKind::Bar) {
       close(i, i + 1);
-    } else if (atMarks && (c == '+' || c == '$')) {
+    } else if (atMarks && (token.kind == TokenKind::Beat || token.kind == TokenKind::Toggle)) {
       close(i, i);
     }
   }

@@ -17,7 +17,6 @@
 namespace swarodi {
 
 namespace {
-constexpr int kDeepestSpeed = 14;  // the compiler's speed factor stops doubling at 16384
 constexpr int kRestsPerPhrase = 4;  // ";;;;": well under the longest phrase at any tempo
 
 bool blankLine(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
@@ -117,7 +116,7 @@ std::vector<Piece> cutPassage(std::string_view text, TextRange passage, bool atM
         context.tempoAt = i;
       }
     } else if (token.kind == TokenKind::Speed) {
-      context.speed = c == '(' ? std::min(context.speed + 1, kDeepestSpeed) : std::max(context.speed - 1, 0);
+      context.speed = speedDepthAfter(context.speed, c);
     } else if (token.kind == TokenKind::Bar) {
       close(i, i + 1);
     } else if (atMarks && (token.kind == TokenKind::Beat || token.kind == TokenKind::Toggle)) {

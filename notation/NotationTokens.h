@@ -27,6 +27,12 @@ inline bool isSwaraLetter(char ch) { return classifyNotationChar(ch) == CharClas
 // A vowel after a swara letter completes the note; a third one makes it long.
 inline bool isNoteVowel(char ch) { return classifyNotationChar(ch) == CharClass::Vowel; }
 
+// How deep a run of "(" goes as the compile counts it: its speed factor stops doubling at 16384.
+constexpr int kDeepestSpeed = 14;
+inline int speedDepthAfter(int depth, char bracket) {
+  return bracket == '(' ? (depth < kDeepestSpeed ? depth + 1 : depth) : (depth > 0 ? depth - 1 : 0);
+}
+
 enum class TokenKind : uint8_t {
   SwaraLower,
   SwaraMiddle,

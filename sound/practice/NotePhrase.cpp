@@ -8,9 +8,6 @@
 namespace swarodi {
 
 namespace {
-// A speed mark doubles at most this often: the compiler's factor stops at 16384.
-constexpr int kDeepestSpeed = 14;
-
 bool isSwara(TokenKind kind) {
   return kind == TokenKind::SwaraLower || kind == TokenKind::SwaraMiddle || kind == TokenKind::SwaraUpper;
 }
@@ -74,7 +71,7 @@ std::optional<NotePhrase> phraseOfNote(const ExpectedPiece& piece, int noteIndex
     const NotationToken& t = tokens[k];
     if (t.kind == TokenKind::Directive) directives.append(text.substr(t.start, t.length));
     if (t.kind == TokenKind::Speed)
-      speed = text[t.start] == '(' ? std::min(speed + 1, kDeepestSpeed) : std::max(speed - 1, 0);
+      speed = speedDepthAfter(speed, text[t.start]);
   }
   const std::string lead = leadingMarks(tokens, k, text);
   size_t to = text.size();

@@ -32,6 +32,15 @@ std::vector<int> worstIndexes(const TakeScore& score) {
 }
 
 QString fileNameOf(const fs::path& path) { return QString::fromStdString(path.filename().string()); }
+
+// Opened and saved takes are the same kind of file.
+FileDialogRequest takeDialog(const std::string& title) {
+  FileDialogRequest request;
+  request.title = title;
+  request.filter = kTakeFilter;
+  request.defaultExtension = "wav";
+  return request;
+}
 }  // namespace
 
 TakeVerdicts::TakeVerdicts(QWidget* window, MainMenus& menus, EditorView& editor, EditorMarks& marks, Prompts& prompts,
@@ -77,10 +86,7 @@ void TakeVerdicts::openTake() {
     prompts_.message("A take cannot be scored: " + *problem + ".", "Open Take", PromptButtons::Ok, PromptIcon::Critical);
     return;
   }
-  FileDialogRequest request;
-  request.title = "Open Take";
-  request.filter = kTakeFilter;
-  request.defaultExtension = "wav";
+  FileDialogRequest request = takeDialog("Open Take");
   request.mustExist = true;
   const std::optional<std::string> path = prompts_.openFile(request);
   if (!path) return;
@@ -138,10 +144,7 @@ void TakeVerdicts::saveTake() {
     prompts_.message("There is no take to save yet: sing along first, or open a take.", "Save Take");
     return;
   }
-  FileDialogRequest request;
-  request.title = "Save Take";
-  request.filter = kTakeFilter;
-  request.defaultExtension = "wav";
+  FileDialogRequest request = takeDialog("Save Take");
   request.confirmOverwrite = true;
   request.fileName = "take.wav";
   const std::optional<std::string> path = prompts_.saveFile(request);

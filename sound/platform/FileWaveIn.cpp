@@ -8,21 +8,14 @@
 
 namespace swarodi {
 
-namespace {
-constexpr size_t kMaxFileBytes = size_t{1} << 30;
-}  // namespace
-
 int FileWaveIn::open(int32_t) {
   if (open_) return device_result::kAllocated;
-  const RegularFileRead read = readRegularFile(path_, kMaxFileBytes);
-  if (read.error != 0) {
-    problem_ = "cannot read " + path_ + ": " + fileErrorText(read.error);
-    return device_result::kNoDriver;
-  }
-  auto wav = parseWav(std::span(reinterpret_cast<const uint8_t*>(read.bytes.data()), read.bytes.size()));
-  if (!wav || wav->sampleRate <= 0) {
-    problem_ = path_ + " is not a 16-bit PCM WAV file";
-    return device_result::kBadFormat;
+  int readError = 0;
+  auto wav = readWavFile(path_, readError);
+  if (!wav) {
+    problem_ = readError != 0 ? "cannot read " + path_ + ": " + fileErrorText(readError)
+                              : path_ + " is not a 16-bit PCM WAV file";
+    return readError != 0 ? device_result::kNoDriver : device_result::kBadFormat;
   }
   problem_.clear();
   rate_ = wav->sampleRate;

@@ -6,9 +6,6 @@
 namespace swarodi {
 
 namespace {
-// An hour of 44100 Hz stereo is well below this.
-constexpr size_t kMaxTakeBytes = size_t{1} << 30;
-
 std::optional<std::string> replaceWith(const std::filesystem::path& path, std::string_view head, std::string_view body) {
   ReplacingFile file;
   int error = file.open(path);
@@ -21,16 +18,11 @@ std::optional<std::string> replaceWith(const std::filesystem::path& path, std::s
 }  // namespace
 
 std::optional<WavSamples> readTakeFile(const std::string& path, std::string& error) {
-  const RegularFileRead read = readRegularFile(path, kMaxTakeBytes);
-  if (read.error != 0) {
-    error = "cannot read the take " + path + ": " + fileErrorText(read.error);
-    return std::nullopt;
-  }
-  auto wav = parseWav(std::span(reinterpret_cast<const uint8_t*>(read.bytes.data()), read.bytes.size()));
-  if (!wav || wav->sampleRate <= 0) {
-    error = "the take " + path + " is not a 16-bit PCM WAV file";
-    return std::nullopt;
-  }
+  int readError = 0;
+  auto wav = readWavFile(path, readError);
+  if (!wav)
+    error = readError != 0 ? "cannot read the take " + path + ": " + fileErrorText(readError)
+                           : "the take " + path + " is not a 16-bit PCM WAV file";
   return wav;
 }
 

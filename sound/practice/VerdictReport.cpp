@@ -4,12 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "common/JsonWriter.h"
+#include "sound/practice/VerdictSummary.h"
 
 namespace swarodi {
 
 namespace {
-constexpr Verdict kVerdicts[] = {Verdict::Good, Verdict::Fair, Verdict::Off, Verdict::Octave, Verdict::Missing};
-
 double millisecondsRounded(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
 
 std::string optionalNumber(const std::optional<double>& value) { return value ? jsonNumber(*value) : "null"; }
@@ -36,7 +35,7 @@ int octavesOf(const nlohmann::json& note) {
 }
 
 Verdict verdictNamed(const std::string& name) {
-  for (const Verdict verdict : kVerdicts)
+  for (const Verdict verdict : kAllVerdicts)
     if (name == verdictName(verdict)) return verdict;
   throw std::invalid_argument("\"" + name + "\" is no verdict");
 }
@@ -61,7 +60,7 @@ std::string verdictReport(const TakeScore& score, std::string_view text) {
   std::vector<int> worst;
   for (const NoteVerdict& v : worstNotes(score, kWorstPlaces)) worst.push_back(v.index);
   JsonObject summary;
-  for (const Verdict verdict : kVerdicts) summary.integer(verdictName(verdict), score.count(verdict));
+  for (const Verdict verdict : kAllVerdicts) summary.integer(verdictName(verdict), score.count(verdict));
   return JsonObject()
       .integer("result", 0)
       .raw("notes", notes)

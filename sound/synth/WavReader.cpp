@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/RegularFileRead.h"
 #include "sound/synth/LittleEndian.h"
 
 namespace swarodi {
@@ -71,6 +72,17 @@ std::vector<uint8_t> wavHeader(uint32_t dataBytes, uint32_t sampleRate) {
   text("data");
   le::put32(header, dataBytes);
   return header;
+}
+
+std::optional<WavSamples> readWavFile(const std::string& path, int& readError) {
+  // An hour of 44100 Hz stereo is well below this.
+  constexpr size_t kMaxBytes = size_t{1} << 30;
+  const RegularFileRead read = readRegularFile(path, kMaxBytes);
+  readError = read.error;
+  if (read.error != 0) return std::nullopt;
+  auto wav = parseWav(std::span(reinterpret_cast<const uint8_t*>(read.bytes.data()), read.bytes.size()));
+  if (!wav || wav->sampleRate <= 0) return std::nullopt;
+  return wav;
 }
 
 }  // namespace swarodi

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "sound/synth/SampleClock.h"
@@ -17,6 +18,10 @@ struct WavSamples {
 
 // Nothing when the bytes are not such a file.
 std::optional<WavSamples> parseWav(std::span<const uint8_t> bytes);
+
+// A recording on disk, up to an hour of stereo. Nothing when it cannot be read (readError is
+// then the file error) or is no such file with a rate (readError is then 0).
+std::optional<WavSamples> readWavFile(const std::string& path, int& readError);
 
 // The 44-byte header of a 16-bit mono file with dataBytes of samples.
 std::vector<uint8_t> wavHeader(uint32_t dataBytes, uint32_t sampleRate = SampleClock::kStandardRate);
